@@ -1,0 +1,10 @@
+# Warnings for the project's own targets: call zeb_warnings(<target>) on each.
+function(zeb_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+endfunction()
+
+# Korean literals are written in UTF-8 in the sources and must come out as CP949 bytes in the
+# program, the library and their tests: every text that crosses the library boundary is CP949.
+function(zeb_cp949_literals target)
+  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP949)
+endfunction()

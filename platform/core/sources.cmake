@@ -1,0 +1,5 @@
+list(APPEND RTE_SOURCES
+  core/codepage.cpp
+  core/init.cpp
+  core/popups.cpp
+)

@@ -1,0 +1,2 @@
+list(APPEND RTE_SOURCES
+)
