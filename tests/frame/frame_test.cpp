@@ -1,0 +1,69 @@
+// The library's entry: the engine is initialised for the library before main runs and closed
+// after it returns; a refusal stops the program before main with a message and a failure status.
+// The export table holds exactly the names of ZebLib.map, each reachable by its plain name.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "process.h"
+
+namespace {
+
+zeb_test::ProcessResult runProbe(const char *initAnswer) {
+    zeb_test::ProcessOptions options;
+    options.env = {{"LD_PRELOAD", std::string(FAKE_RTE)},
+                   {"FAKE_RTE_INIT", std::string(initAnswer)},
+                   // The sanitizer build's runtime would object to a preloaded library ahead of it.
+                   {"ASAN_OPTIONS", std::string("verify_asan_link_order=0:detect_leaks=0")}};
+    return zeb_test::runProcess({FRAME_PROBE}, options);
+}
+
+std::set<std::string> namesInVersionScript() {
+    std::ifstream in(ZEBLIB_MAP);
+    std::set<std::string> names;
+    const std::regex entry(R"(^\s+([A-Za-z_][A-Za-z0-9_]*);)");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, entry)) names.insert(m[1]);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(Frame, EngineIsReadyBeforeMainAndClosedAfterIt) {
+    const auto r = runProbe("1");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(r.out, "rte: init module argv=null\nmain: start\nmain: end\nrte: close\n");
+}
+
+TEST(Frame, RefusedEngineStopsTheProgramBeforeMain) {
+    const auto r = runProbe("0");
+    EXPECT_NE(r.exitStatus, 0);
+    EXPECT_EQ(r.out.find("main:"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("ZebLib: the run-time engine could not be initialised"), std::string::npos)
+        << r.err;
+}
+
+TEST(Frame, ExportsExactlyTheNamedFunctions) {
+    const auto expected = namesInVersionScript();
+    ASSERT_EQ(expected.size(), 49u);
+    const auto nm = zeb_test::runProcess({"nm", "-D", "--defined-only", ZEBLIB_SO});
+    ASSERT_EQ(nm.exitStatus, 0) << nm.err;
+    std::set<std::string> exported;
+    std::istringstream lines(nm.out);
+    for (std::string addr, kind, name; lines >> addr >> kind >> name;) exported.insert(name);
+    EXPECT_EQ(exported, expected);
+}
+
+TEST(Frame, EveryExportIsReachableByItsPlainName) {
+    void *lib = dlopen(ZEBLIB_SO, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    for (const auto &name : namesInVersionScript())
+        EXPECT_NE(dlsym(lib, name.c_str()), nullptr) << name;
+    // The library stays loaded: its unload entry runs at process exit like a linked library's.
+}
