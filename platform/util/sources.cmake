@@ -1,2 +1,8 @@
 list(APPEND RTE_SOURCES
+  util/file_attributes.cpp
+  util/file_search.cpp
+  util/file_times.cpp
+  util/files.cpp
+  util/launch.cpp
+  util/paths.cpp
 )
