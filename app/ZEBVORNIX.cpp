@@ -1,0 +1,27 @@
+// ZEBVORNIX.cpp - the program's main routine and the main panel's callback (its close box).
+#include "ZEBVORNIX.h"
+
+#include <rte.h>
+
+// Start-up, the event loop, shutdown. Returns 0 after a normal run and -1 when start-up fails;
+// a failed start shows nothing and releases nothing, the process simply ends.
+int ZEBVORNIX_main(int argc, char *argv[]) {
+    if (Proc_PreInit(argc, argv) < 0) return -1;
+    DisplayPanel(glovar.panelMain);
+    Proc_PostInit(argc, argv);
+    RunUserInterface();
+    Proc_Finish();
+    return 0;
+}
+
+// The close box of the main panel (and File > Exit, which calls this with panel 0): with the
+// exit confirmation on, only a "yes" ends the event loop.
+int PanelCB(int panel, int event, void *callbackData, int eventData1, int eventData2) {
+    if (event != EVENT_CLOSE) return 0;
+    if (glovar.chkConfirmExit == 1) {
+        if (ConfirmPopup("정보", "정말로 종료할까요?") == 1) QuitUserInterface(0);
+    } else {
+        QuitUserInterface(0);
+    }
+    return 0;
+}

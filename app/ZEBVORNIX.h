@@ -1,0 +1,134 @@
+// ZEBVORNIX.h - the program's global record `glovar` and the routines of its modules.
+//
+// The program is plain procedural code over the run-time engine (rte.h) and ZebLib (ZebLib.h):
+// one global record that every module reads and writes, a fixed start-up and shutdown sequence,
+// and callbacks that the engine finds by name in the program's exported symbols (hence the C
+// linkage of every callback below). Every text is CP949.
+#ifndef ZEBVORNIX_H
+#define ZEBVORNIX_H
+
+#include <ZebLib.h>
+
+#include "ZEBVORNIX_panels.h"
+
+// Main panel position in screen pixels (client area), persisted as a setting.
+typedef struct PanelPos_s {
+    int top;
+    int left;
+} PanelPos_s;
+
+typedef struct GloVar_s {
+    char progName[50];
+    char progVersion[50];
+    char progTitleMain[100];  // written into the main panel's two title texts
+    char progTitle[100];      // written into the About panel's two title texts
+    char progEngTitle[100];   // the About panel's second title; empty hides it
+    char projDir[260];        // the directory that holds the program
+
+    PanelPos_s posPANEL;
+    char panelTitle[100];  // the main window's title: progName, a blank, progVersion
+
+    int panelMain;
+    int panelOption;
+    int panelAbout;
+    int panelDuring;
+    int menuBarMain;
+
+    ZEB_DateTime_s dtCurrent;  // read from the clock on each tick
+    ZEB_DateTime_s dtShown;    // the date and time fields last written to the main panel
+
+    char textBuffer[330];  // scratch text for composed captions
+
+    // Options of the option dialog.
+    int chkOpt1;
+    double numOptTime;
+    int chkConfirmExit;  // 1: ask before quitting; any other value: quit at once
+
+    // Values of the main panel.
+    char strSTRING[100];
+    int bsPower;
+    double numSettingTime;
+
+    ZEB_INI_s ini;
+} GloVar_s;
+
+extern GloVar_s glovar;
+
+// Settings files, in the project directory.
+#define ZEBVORNIX_INI_DEFAULT_FILE "ZEBVORNIX_default.ini"
+#define ZEBVORNIX_INI_USER_FILE "ZEBVORNIX.ini"
+
+// Settings groups: one section each; 0 selects them all.
+#define INI_GROUP_ALL 0
+#define INI_GROUP_ENVIRONMENT 1000
+#define INI_GROUP_OPTION 1030
+#define INI_GROUP_GENERAL 1080
+
+// ZEBVORNIX: the program's main routine (the process's main calls it) and the main panel.
+int ZEBVORNIX_main(int argc, char *argv[]);
+
+// ZEBVORNIX_AAA20_Init
+int Proc_PreInit(int argc, char *argv[]);
+int Proc_PostInit(int argc, char *argv[]);
+// ZEBVORNIX_AAA21_Init_GloVar
+void Proc_PreInit_GloVar(void);
+// ZEBVORNIX_AAA22_Init_LoadPanel
+int Proc_PreInit_LoadPanel(void);
+// ZEBVORNIX_AAA30_INI
+void Proc_INI_Initialize(void);
+void Proc_INI_AddItem(void);
+// ZEBVORNIX_AAA31_INI_Init
+void Proc_INI_InitEx(void);
+// ZEBVORNIX_AAA32_INI_Apply
+void Proc_INI_ApplyEx(void);
+// ZEBVORNIX_AAA33_INI_Finish
+void Proc_INI_Finish(void);
+// ZEBVORNIX_AAA90_Finish
+void Proc_Finish(void);
+// ZEBVORNIX_AAA91_Finish_GloVar
+void Proc_GloVar_Finish(void);
+// ZEBVORNIX_AAA92_Finish_DiscardPanel
+void Proc_DiscardPanel(void);
+// ZEBVORNIX_u_DateTime
+void Proc_DateTime_ChangeDate(void);
+void Proc_DateTime_ChangeTime(void);
+// ZEBVORNIX_u_About
+void Proc_Set_PNLAbout(void);
+void Proc_View_Program_Logo(int referencePanel, double seconds);
+// ZEBVORNIX_u_Misc
+void Proc_DisplayPanel_During(const char *text);
+
+// Callbacks, bound by name from the panel files. Each returns 0 for every event and ignores the
+// panel and control it receives, so the program can call it directly with 0 and 0.
+extern "C" {
+// ZEBVORNIX
+int PanelCB(int panel, int event, void *callbackData, int eventData1, int eventData2);
+// ZEBVORNIX_PANEL
+int bsPower(int panel, int control, int event, void *callbackData, int eventData1,
+            int eventData2);
+int strSTRING(int panel, int control, int event, void *callbackData, int eventData1,
+              int eventData2);
+int numSettingTime(int panel, int control, int event, void *callbackData, int eventData1,
+                   int eventData2);
+// ZEBVORNIX_PANEL_TimerCB
+int TimerCB(int panel, int control, int event, void *callbackData, int eventData1,
+            int eventData2);
+// ZEBVORNIX_MENU
+void mnuFExit(int menuBar, int menuItem, void *callbackData, int panel);
+void mnuOSettings(int menuBar, int menuItem, void *callbackData, int panel);
+void mnuFProjFolder(int menuBar, int menuItem, void *callbackData, int panel);
+void mnuHAbout(int menuBar, int menuItem, void *callbackData, int panel);
+// ZEBVORNIX_PNLOption
+int PNLOptionCB(int panel, int event, void *callbackData, int eventData1, int eventData2);
+int cmdSetOK(int panel, int control, int event, void *callbackData, int eventData1,
+             int eventData2);
+int cmdSetApply(int panel, int control, int event, void *callbackData, int eventData1,
+                int eventData2);
+int cmdSetCancel(int panel, int control, int event, void *callbackData, int eventData1,
+                 int eventData2);
+// ZEBVORNIX_PNLAbout
+int canvasAbout(int panel, int control, int event, void *callbackData, int eventData1,
+                int eventData2);
+}
+
+#endif

@@ -1,0 +1,12 @@
+// ZEBVORNIX_AAA90_Finish.cpp - the shutdown sequence, once the event loop has ended.
+#include "ZEBVORNIX.h"
+
+#include <rte.h>
+
+void Proc_Finish(void) {
+    Proc_DisplayPanel_During("프로그램을 종료합니다...");
+    Proc_INI_Finish();
+    Proc_DiscardPanel();  // no panel handle is used after this
+    Proc_GloVar_Finish();
+    Delay(1.0);
+}

@@ -1,0 +1,7 @@
+// ZEBVORNIX_AAA91_Finish_GloVar.cpp - releases the global record's date-time records.
+#include "ZEBVORNIX.h"
+
+void Proc_GloVar_Finish(void) {
+    ZEB_DateTime_Finish(&glovar.dtCurrent);
+    ZEB_DateTime_Finish(&glovar.dtShown);
+}
