@@ -65,7 +65,7 @@ protected:
 
     ListReport list(int capacity) {
         zeb_test::ProcessOptions options;
-        for (const auto &[k, v] : xvfb_.environment()) options.env[k] = v;
+        options.env = xvfb_.environment();
         const auto result =
             zeb_test::runProcess({probePath(), "list", std::to_string(capacity)}, options);
         EXPECT_EQ(result.exitStatus, 0) << result.err;
@@ -136,8 +136,8 @@ TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
     const Environment env = xvfb_.environment();
     zeb_test::TempDir dir;
     const std::string log = (dir / "logo.log").string();
-    zeb_test::BackgroundProcess probe({probePath(), "logo", "2.0"}, env, log);
-    ASSERT_TRUE(probe.started());
+    zeb_test::BackgroundProcess probe;
+    ASSERT_TRUE(probe.start({probePath(), "logo", "2.0"}, env, log));
 
     std::string window;
     ASSERT_TRUE(zeb_test::waitFor(
