@@ -1,0 +1,80 @@
+#include "program_under_test.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zeb_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr uid_t kNobody = 65534;
+constexpr const char *kMainTitle = "^ZEBVORNIX v1\\.0\\.001$";
+}  // namespace
+
+ProgramUnderTest::ProgramUnderTest(const XSession &session, fs::path directory)
+    : session_(session), directory_(std::move(directory)) {
+    fs::copy_file(ZEBVORNIX_BINARY, directory_ / "ZEBVORNIX",
+                  fs::copy_options::overwrite_existing);
+}
+
+std::optional<std::string> ProgramUnderTest::start(RunAs user) {
+    mainWindow_.clear();
+    const fs::path home = directory_.parent_path() / "home";
+    fs::create_directories(home);
+    fs::permissions(home, fs::perms::owner_all);
+    auto env = session_.environment();
+    env["HOME"] = home.string();
+    env["XDG_RUNTIME_DIR"] = home.string();
+    std::vector<std::string> argv{(directory_ / "ZEBVORNIX").string()};
+    if (user == RunAs::Nobody) {
+        // Root writes everywhere; a directory that is read-only for the program needs another
+        // user. setpriv replaces itself by the program, so the pid stays the program's.
+        if (::chown(home.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+        argv.insert(argv.begin(), {"setpriv", "--reuid=65534", "--regid=65534",
+                                   "--clear-groups", "--"});
+    }
+    if (!process_.start(argv, env, directory_.parent_path() / "program.log")) return std::nullopt;
+
+    const pid_t pid = process_.pid();
+    const bool up = waitUntil(
+        [&] {
+            const auto main = session_.windows(pid, kMainTitle);
+            if (main.empty() || !session_.windows(pid, "^During").empty()) return false;
+            mainWindow_ = main.front();
+            return true;
+        },
+        std::chrono::seconds(30));
+    if (!up) return std::nullopt;
+    return mainWindow_;
+}
+
+std::optional<std::string> ProgramUnderTest::question(std::chrono::milliseconds wait) const {
+    std::optional<std::string> found;
+    waitUntil(
+        [&] {
+            const auto boxes = session_.windows(process_.pid(), "^정보$");
+            if (!boxes.empty()) found = boxes.front();
+            return found.has_value();
+        },
+        wait);
+    return found;
+}
+
+std::optional<ExitStatus> ProgramUnderTest::closeAndConfirm() {
+    session_.closeBox(mainWindow_);
+    if (const auto box = question(std::chrono::seconds(10))) session_.key(*box, "Return");
+    return process_.waitExit(std::chrono::seconds(20));
+}
+
+std::string ProgramUnderTest::readFile(const std::string &name) const {
+    const fs::path path = name == "program.log" ? directory_.parent_path() / name : file(name);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace zeb_test

@@ -1,0 +1,51 @@
+// program_under_test.h - the real ZEBVORNIX binary, copied into a private directory (its
+// settings files live beside it) and run on an XSession as a user would run it.
+#ifndef ZEB_TEST_E2E_PROGRAM_UNDER_TEST_H
+#define ZEB_TEST_E2E_PROGRAM_UNDER_TEST_H
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "background_process.h"
+#include "x_session.h"
+
+namespace zeb_test {
+
+enum class RunAs { Self, Nobody };
+
+class ProgramUnderTest {
+public:
+    // Copies the program into `directory` (which must exist).
+    ProgramUnderTest(const XSession &session, std::filesystem::path directory);
+
+    // Starts the program and waits until its main window is up and the start-up message has
+    // gone, that is, until it runs its event loop. Returns the main window, or nullopt.
+    std::optional<std::string> start(RunAs user = RunAs::Self);
+
+    // Ends a run the way a user does: the close box, then "yes" when the question comes.
+    // Returns the exit status, or nullopt when the program did not end.
+    std::optional<ExitStatus> closeAndConfirm();
+    // The exit question ("정보"), when it is on screen.
+    std::optional<std::string> question(std::chrono::milliseconds wait) const;
+    std::optional<ExitStatus> waitExit(std::chrono::milliseconds timeout) {
+        return process_.waitExit(timeout);
+    }
+    bool running() { return process_.running(); }
+
+    const std::string &mainWindow() const { return mainWindow_; }
+    pid_t pid() const { return process_.pid(); }
+    std::filesystem::path file(const std::string &name) const { return directory_ / name; }
+    std::string readFile(const std::string &name) const;
+    std::string log() const { return readFile("program.log"); }
+
+private:
+    const XSession &session_;
+    std::filesystem::path directory_;
+    BackgroundProcess process_;
+    std::string mainWindow_;
+};
+
+}  // namespace zeb_test
+
+#endif

@@ -1,0 +1,132 @@
+#include "x_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <thread>
+
+namespace zeb_test {
+
+namespace {
+
+// Reads the display number Xvfb writes to the pipe once it accepts connections.
+std::string readDisplayNumber(int fd, std::chrono::milliseconds timeout) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (text.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return {};
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buf[32];
+        const ssize_t got = read(fd, buf, sizeof buf);
+        if (got <= 0) return {};
+        text.append(buf, static_cast<std::size_t>(got));
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+XSession::XSession() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    const bool started = server_.start(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp", "-noreset"},
+        {}, dir_ / "xvfb.log", fds[1]);
+    ::close(fds[1]);
+    const std::string number = started ? readDisplayNumber(fds[0], std::chrono::seconds(20)) : "";
+    ::close(fds[0]);
+    if (number.empty()) return;
+    display_ = ":" + number;
+
+    if (!windowManager_.start({"openbox"}, environment(), dir_ / "openbox.log")) return;
+    ok_ = waitUntil([this] { return run({"wmctrl", "-m"}).exitStatus == 0; },
+                    std::chrono::seconds(20));
+}
+
+XSession::~XSession() {
+    windowManager_.stop();
+    server_.stop();
+}
+
+std::map<std::string, std::optional<std::string>> XSession::environment() const {
+    return {{"DISPLAY", display_}, {"WAYLAND_DISPLAY", std::nullopt},
+            {"QT_QPA_PLATFORM", std::nullopt}};
+}
+
+ProcessResult XSession::run(const std::vector<std::string> &argv) const {
+    ProcessOptions options;
+    options.env = environment();
+    options.timeout = std::chrono::seconds(20);
+    return runProcess(argv, options);
+}
+
+std::vector<std::string> XSession::windows(pid_t pid, const std::string &nameRegex) const {
+    const ProcessResult r = run({"xdotool", "search", "--onlyvisible", "--pid",
+                                 std::to_string(pid), "--name", nameRegex});
+    std::vector<std::string> ids;
+    std::istringstream lines(r.out);
+    for (std::string id; std::getline(lines, id);) {
+        if (!id.empty()) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::optional<WindowGeometry> XSession::geometry(const std::string &window) const {
+    const ProcessResult r = run({"xwininfo", "-id", window});
+    if (r.exitStatus != 0) return std::nullopt;
+    WindowGeometry g;
+    int found = 0;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string name = line.substr(0, colon);
+        const auto value = [&] { return std::stoi(line.substr(colon + 1)); };
+        if (name.find("Absolute upper-left X") != std::string::npos) g.left = value(), ++found;
+        if (name.find("Absolute upper-left Y") != std::string::npos) g.top = value(), ++found;
+        if (name == "  Width") g.width = value(), ++found;
+        if (name == "  Height") g.height = value(), ++found;
+    }
+    if (found != 4) return std::nullopt;
+    return g;
+}
+
+void XSession::click(const std::string &window, int x, int y) const {
+    run({"xdotool", "windowactivate", "--sync", window});
+    run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
+         std::to_string(y), "click", "1"});
+}
+
+void XSession::type(const std::string &window, const std::string &text) const {
+    run({"xdotool", "windowactivate", "--sync", window});
+    run({"xdotool", "type", "--delay", "20", text});
+}
+
+void XSession::key(const std::string &window, const std::string &keys) const {
+    run({"xdotool", "windowactivate", "--sync", window});
+    run({"xdotool", "key", keys});
+}
+
+void XSession::closeBox(const std::string &window) const { run({"wmctrl", "-i", "-c", window}); }
+
+void XSession::moveTo(const std::string &window, int left, int top) const {
+    run({"wmctrl", "-i", "-r", window, "-e",
+         "0," + std::to_string(left) + "," + std::to_string(top) + ",-1,-1"});
+}
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+}  // namespace zeb_test

@@ -1,0 +1,66 @@
+// x_session.h - a private X server (Xvfb, on a display number it picks itself) with openbox as
+// its window manager, and the commands a user's hands would be: finding windows, reading where
+// they are, clicking, typing, asking the window manager to close or move a window.
+#ifndef ZEB_TEST_E2E_X_SESSION_H
+#define ZEB_TEST_E2E_X_SESSION_H
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "background_process.h"
+#include "environment.h"
+#include "process.h"
+
+namespace zeb_test {
+
+struct WindowGeometry {
+    int left = 0, top = 0, width = 0, height = 0;  // client area, screen pixels
+};
+
+class XSession {
+public:
+    XSession();  // check ok() before use
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool ok() const { return ok_; }
+    const std::string &display() const { return display_; }
+    // Variables that put a child on this display.
+    std::map<std::string, std::optional<std::string>> environment() const;
+
+    // Runs a command on this display and returns its result.
+    ProcessResult run(const std::vector<std::string> &argv) const;
+
+    // Visible windows of process `pid` whose name matches `nameRegex`.
+    std::vector<std::string> windows(pid_t pid, const std::string &nameRegex) const;
+    std::optional<WindowGeometry> geometry(const std::string &window) const;
+
+    void click(const std::string &window, int x, int y) const;  // client coordinates
+    void type(const std::string &window, const std::string &text) const;
+    void key(const std::string &window, const std::string &keys) const;
+    void closeBox(const std::string &window) const;  // the window manager's close request
+    void moveTo(const std::string &window, int left, int top) const;
+
+    std::string logDirectory() const { return dir_.str(); }
+
+private:
+    TempDir dir_;
+    BackgroundProcess server_;
+    BackgroundProcess windowManager_;
+    std::string display_;
+    bool ok_ = false;
+};
+
+// Polls `condition` every 50 ms until it holds or `timeout` passes; returns its last result.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
+
+}  // namespace zeb_test
+
+#endif
