@@ -6,10 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
-
-extern char **environ;
 
 namespace zeb_test {
 
@@ -17,22 +14,20 @@ bool BackgroundProcess::start(const std::vector<std::string> &argv,
                               const std::map<std::string, std::optional<std::string>> &env,
                               const std::filesystem::path &log, int keepFd) {
     if (argv.empty() || pid_ > 0) return false;
-    // Everything the child needs is prepared before fork: only async-signal-safe calls after it.
-    std::map<std::string, std::string> vars;
-    for (char **e = environ; *e; ++e) {
-        const char *eq = std::strchr(*e, '=');
-        if (eq) vars[std::string(*e, static_cast<std::size_t>(eq - *e))] = eq + 1;
-    }
+    // The environment changes go through env(1), which replaces itself by the command: the
+    // pid stays the command's and this process's own environment is left alone.
+    std::vector<std::string> command{"env"};
     for (const auto &[name, value] : env) {
-        if (value) vars[name] = *value; else vars.erase(name);
+        if (value) {
+            command.push_back(name + "=" + *value);
+        } else {
+            command.insert(command.begin() + 1, {"-u", name});
+        }
     }
-    std::vector<std::string> envStrings;
-    for (const auto &[name, value] : vars) envStrings.push_back(name + "=" + value);
-    std::vector<char *> envp, args;
-    for (auto &s : envStrings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argCopy = argv;
-    for (auto &s : argCopy) args.push_back(s.data());
+    command.insert(command.end(), argv.begin(), argv.end());
+    // Everything the child needs is prepared before fork: only async-signal-safe calls after it.
+    std::vector<char *> args;
+    for (auto &s : command) args.push_back(s.data());
     args.push_back(nullptr);
 
     const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -45,7 +40,7 @@ bool BackgroundProcess::start(const std::vector<std::string> &argv,
         if (devnull >= 0) dup2(devnull, STDIN_FILENO);
         if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);  // survive exec
         setpgid(0, 0);
-        execvpe(args[0], args.data(), envp.data());
+        execvp(args[0], args.data());
         _exit(127);
     }
     ::close(logFd);
