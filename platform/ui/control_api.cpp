@@ -1,0 +1,114 @@
+// control_api.cpp - NewCtrl, DiscardCtrl, InstallCtrlCallback and the control values.
+#include <cstdarg>
+
+#include "common/cp949.h"
+#include "core/codepage.h"
+#include "rte.h"
+#include "ui/control_access.h"
+#include "ui/control_values.h"
+#include "ui/controls.h"
+
+namespace rte::ui {
+namespace {
+
+// Reads the value argument of a variadic call in the C type of the control's value.
+std::optional<Value> readValueArgument(const Control &control, va_list args) {
+    switch (valueTypeOf(control.kind)) {
+    case ValueType::Int: return Value(va_arg(args, int));
+    case ValueType::Double: return Value(va_arg(args, double));
+    case ValueType::Text: return Value(fromCp949(va_arg(args, const char *)));
+    case ValueType::None: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int writeNumericValue(const Control &control, void *out) {
+    const auto value = controlValue(control);
+    if (!value) return RTE_ERR_INVALID_ATTRIBUTE;
+    if (!out) return RTE_ERR_INVALID_ARGUMENT;
+    if (const int *i = std::get_if<int>(&*value)) {
+        *static_cast<int *>(out) = *i;
+    } else if (const double *d = std::get_if<double>(&*value)) {
+        *static_cast<double *>(out) = *d;
+    } else {
+        return RTE_ERR_TYPE_MISMATCH;  // a text value: read with the String variant
+    }
+    return RTE_SUCCESS;
+}
+
+int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
+    const auto value = controlValue(control);
+    if (!value) return RTE_ERR_INVALID_ATTRIBUTE;
+    const QString *text = std::get_if<QString>(&*value);
+    if (!text) return RTE_ERR_TYPE_MISMATCH;
+    if (!buffer || bufferSize == 0) return RTE_ERR_INVALID_ARGUMENT;
+    zeb::cp949::copyBounded(buffer, bufferSize, toCp949(*text));
+    return RTE_SUCCESS;
+}
+
+int setValueFromArguments(Control &control, va_list args) {
+    const auto value = readValueArgument(control, args);
+    if (!value) return RTE_ERR_INVALID_ATTRIBUTE;  // this kind has no value
+    return setControlValue(control, *value) ? RTE_SUCCESS : RTE_ERR_INVALID_ATTRIBUTE;
+}
+
+}  // namespace rte::ui
+
+using namespace rte::ui;
+
+extern "C" {
+
+RTE_API int NewCtrl(int panel, int style, const char *label, int top, int left) {
+    if (!rte::hasDisplay()) return RTE_ERR_NO_DISPLAY;
+    auto p = findPanel(panel);
+    if (!p) return RTE_ERR_INVALID_PANEL;
+    const auto kind = kindOfStyle(style);
+    if (!kind) return RTE_ERR_INVALID_ARGUMENT;
+    auto c = createControl(*p, p->nextControlId, *kind, style, rte::fromCp949(label), top, left);
+    return c->id;
+}
+
+RTE_API int DiscardCtrl(int panel, int control) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    if (!c) return result;
+    discardControl(*findPanel(panel), control);
+    return RTE_SUCCESS;
+}
+
+RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback,
+                                void *callbackData) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    if (!c) return result;
+    c->callback = callback;
+    c->callbackData = callbackData;
+    return RTE_SUCCESS;
+}
+
+RTE_API int SetCtrlVal(int panel, int control, ...) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    if (!c) return result;
+    va_list args;
+    va_start(args, control);
+    result = setValueFromArguments(*c, args);
+    va_end(args);
+    return result;
+}
+
+RTE_API int GetCtrlVal(int panel, int control, void *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? writeNumericValue(*c, value) : result;
+}
+
+RTE_API int GetCtrlValString(int panel, int control, char *buffer, size_t bufferSize) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? copyValueText(*c, buffer, bufferSize) : result;
+}
+
+}  // extern "C"

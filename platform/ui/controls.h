@@ -1,0 +1,57 @@
+// controls.h - making the widgets of a control and reading or writing what the user sees: its
+// value, geometry, caption and font. The C API (control_api.cpp, control_attributes.cpp) and the
+// panel-file loader both build on these.
+#ifndef RTE_UI_CONTROLS_H
+#define RTE_UI_CONTROLS_H
+
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "ui/model.h"
+
+namespace rte::ui {
+
+// A value crossing the API, texts already converted from CP949.
+using Value = std::variant<int, double, QString>;
+
+// Creates a control of `kind` on the panel with its widgets (hidden until the panel shows) at
+// the given position and the kind's default size, and wires its events.
+std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int style,
+                                       const QString &label, int top, int left);
+
+// The kind of a CTRL_ style, or nothing for an unknown style.
+std::optional<Kind> kindOfStyle(int style);
+
+// Value of the control, by kind (Value holds the kind's type). Returns false for kinds without
+// a value.
+bool setControlValue(Control &control, const Value &value);
+std::optional<Value> controlValue(const Control &control);
+
+// Body geometry in the panel surface; the caption follows the body.
+QRect controlRect(const Control &control);
+void setControlRect(Control &control, const QRect &rect);
+
+// The caption: the label above the body, or the text of a button or check box.
+QString controlLabel(const Control &control);
+void setControlLabel(Control &control, const QString &text);
+
+void setControlVisible(Control &control, bool visible);
+bool controlVisible(const Control &control);
+
+// ATTR_TEXT_JUSTIFY of string controls, text boxes and text messages.
+int controlJustify(const Control &control);
+bool setControlJustify(Control &control, int justify);
+
+void setStringMaxEntry(Control &control, int maxBytes);
+void setSwitchTexts(Control &control, const QString &onText, const QString &offText);
+// Shows the on or off text that fits the switch's state.
+void refreshSwitchText(Control &control);
+void setTimerInterval(Control &control, double seconds);
+void setTimerEnabled(Control &control, bool enabled);
+
+}  // namespace rte::ui
+
+#endif

@@ -1,0 +1,218 @@
+// panel_api.cpp - NewPanel, DisplayPanel, HidePanel, DiscardPanel, SetPanelPos, the panel
+// attributes and panel callbacks.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <chrono>
+#include <cstdarg>
+
+#include "common/cp949.h"
+#include "core/codepage.h"
+#include "core/engine.h"
+#include "rte.h"
+#include "ui/dispatch.h"
+#include "ui/panel_window.h"
+#include "ui/panels.h"
+#include "ui/popup_stack.h"
+
+namespace rte::ui {
+
+std::shared_ptr<Panel> createPanel(int parent, const QString &title, const QRect &client) {
+    std::shared_ptr<Panel> parentPanel;
+    if (parent != 0) {
+        parentPanel = findPanel(parent);
+        if (!parentPanel) return nullptr;
+    }
+    auto panel = addPanel();
+    panel->parent = parent;
+    auto *window = new PanelWindow(panel->handle, parentPanel ? parentPanel->surface.data() : nullptr);
+    window->setWindowTitle(title);
+    window->setClientRect(client);
+    if (parentPanel) window->hide();  // a child panel waits for DisplayPanel like any other
+    panel->window = window;
+    panel->surface = window->surface();
+    return panel;
+}
+
+}  // namespace rte::ui
+
+namespace {
+
+using namespace rte::ui;
+
+// Resolves a panel handle for a window call: the record, or the error code in `result`.
+std::shared_ptr<Panel> panelFor(int handle, int &result) {
+    if (!rte::hasDisplay()) {
+        result = RTE_ERR_NO_DISPLAY;
+        return nullptr;
+    }
+    auto panel = findPanel(handle);
+    result = panel && panel->window ? RTE_SUCCESS : RTE_ERR_INVALID_PANEL;
+    return result == RTE_SUCCESS ? panel : nullptr;
+}
+
+// Shows the window and waits, delivering no callback, until it is on screen and painted.
+void showDrawn(Panel &panel) {
+    PanelWindow *w = panel.window;
+    w->show();
+    // Bring it to the front; the offscreen platform has no stacking and says so on every call.
+    if (w->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    if (w->isWindow()) {
+        using namespace std::chrono_literals;
+        waitWithoutCallbacks(2s, [w] {
+            return !w || (w->windowHandle() && w->windowHandle()->isExposed());
+        });
+    }
+    if (w) w->repaint();
+}
+
+QRect centredIn(const QRect &area, const QSize &size) {
+    return QRect(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2, size.width(), size.height());
+}
+
+}  // namespace
+
+extern "C" {
+
+RTE_API int NewPanel(int parentPanel, const char *title, int top, int left, int height, int width) {
+    if (!rte::hasDisplay()) return RTE_ERR_NO_DISPLAY;
+    if (height < 0 || width < 0) return RTE_ERR_INVALID_ARGUMENT;
+    auto panel = createPanel(parentPanel, rte::fromCp949(title), QRect(left, top, width, height));
+    return panel ? panel->handle : RTE_ERR_INVALID_PANEL;
+}
+
+RTE_API int DisplayPanel(int panel) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (p) showDrawn(*p);
+    return result;
+}
+
+RTE_API int HidePanel(int panel) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    forgetPopup(panel);
+    p->window->hide();
+    return RTE_SUCCESS;
+}
+
+RTE_API int DiscardPanel(int panel) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    forgetPopup(panel);
+    discardPanel(panel);
+    return RTE_SUCCESS;
+}
+
+RTE_API int SetPanelPos(int panel, int top, int left) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    PanelWindow *w = p->window;
+    QRect client = w->clientRect();
+    if (top == RTE_AUTO_CENTER && left == RTE_AUTO_CENTER) {
+        // A top-level panel is centred on its screen's work area (frame included, so the
+        // title bar stays in view); a child panel in its parent.
+        if (w->isWindow()) {
+            QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+            const QRect frame = w->frameGeometry();
+            const QSize frameSize = w->isVisible() ? frame.size() : w->geometry().size();
+            const QRect placed = centredIn(screen->availableGeometry(), frameSize);
+            const QPoint offset = w->isVisible() ? w->geometry().topLeft() - frame.topLeft() : QPoint();
+            client.moveTopLeft(placed.topLeft() + offset + (client.topLeft() - w->geometry().topLeft()));
+        } else if (QWidget *parent = w->parentWidget()) {
+            client.moveTopLeft(centredIn(parent->rect(), client.size()).topLeft());
+        }
+    } else {
+        client.moveTopLeft(QPoint(left, top));
+    }
+    w->setClientRect(client);
+    return RTE_SUCCESS;
+}
+
+RTE_API int GetPanelAttribute(int panel, int attribute, void *value) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    if (!value) return RTE_ERR_INVALID_ARGUMENT;
+    PanelWindow *w = p->window;
+    const QRect client = w->clientRect();
+    int v = 0;
+    switch (attribute) {
+    case ATTR_LEFT: v = client.left(); break;
+    case ATTR_TOP: v = client.top(); break;
+    case ATTR_WIDTH: v = client.width(); break;
+    case ATTR_HEIGHT: v = client.height(); break;
+    case ATTR_VISIBLE: v = w->isVisible() ? 1 : 0; break;
+    case ATTR_SYSTEM_WINDOW_HANDLE: v = static_cast<int>(w->winId()); break;
+    case ATTR_TITLE: return RTE_ERR_TYPE_MISMATCH;  // a text: GetPanelAttributeString
+    default: return RTE_ERR_INVALID_ATTRIBUTE;
+    }
+    *static_cast<int *>(value) = v;
+    return RTE_SUCCESS;
+}
+
+RTE_API int GetPanelAttributeString(int panel, int attribute, char *buffer, size_t bufferSize) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    if (attribute != ATTR_TITLE) {
+        return attribute == ATTR_LEFT || attribute == ATTR_TOP || attribute == ATTR_WIDTH ||
+                       attribute == ATTR_HEIGHT || attribute == ATTR_VISIBLE ||
+                       attribute == ATTR_SYSTEM_WINDOW_HANDLE
+                   ? RTE_ERR_TYPE_MISMATCH
+                   : RTE_ERR_INVALID_ATTRIBUTE;
+    }
+    if (!buffer || bufferSize == 0) return RTE_ERR_INVALID_ARGUMENT;
+    zeb::cp949::copyBounded(buffer, bufferSize, rte::toCp949(p->window->windowTitle()));
+    return RTE_SUCCESS;
+}
+
+RTE_API int SetPanelAttribute(int panel, int attribute, ...) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    PanelWindow *w = p->window;
+    va_list args;
+    va_start(args, attribute);
+    result = RTE_SUCCESS;
+    if (attribute == ATTR_TITLE) {
+        w->setWindowTitle(rte::fromCp949(va_arg(args, const char *)));
+    } else if (attribute == ATTR_LEFT || attribute == ATTR_TOP || attribute == ATTR_WIDTH ||
+               attribute == ATTR_HEIGHT) {
+        const int v = va_arg(args, int);
+        QRect client = w->clientRect();
+        if (attribute == ATTR_LEFT) client.moveLeft(v);
+        if (attribute == ATTR_TOP) client.moveTop(v);
+        if (attribute == ATTR_WIDTH) client.setWidth(v);
+        if (attribute == ATTR_HEIGHT) client.setHeight(v);
+        if (client.width() < 0 || client.height() < 0)
+            result = RTE_ERR_INVALID_ARGUMENT;
+        else
+            w->setClientRect(client);
+    } else if (attribute == ATTR_VISIBLE) {
+        const int v = va_arg(args, int);
+        va_end(args);
+        return v ? DisplayPanel(panel) : HidePanel(panel);
+    } else if (attribute == ATTR_SYSTEM_WINDOW_HANDLE) {
+        result = RTE_ERR_INVALID_ATTRIBUTE;  // read only
+    } else {
+        result = RTE_ERR_INVALID_ATTRIBUTE;
+    }
+    va_end(args);
+    return result;
+}
+
+RTE_API int InstallPanelCallback(int panel, PanelCallbackPtr callback, void *callbackData) {
+    int result;
+    auto p = panelFor(panel, result);
+    if (!p) return result;
+    p->callback = callback;
+    p->callbackData = callbackData;
+    return RTE_SUCCESS;
+}
+
+}  // extern "C"

@@ -1,0 +1,67 @@
+#include "ui/panel_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "rte.h"
+#include "ui/dispatch.h"
+#include "ui/model.h"
+
+namespace rte::ui {
+
+PanelWindow::PanelWindow(int panel, QWidget *parentSurface)
+    : QWidget(parentSurface, parentSurface ? Qt::Widget : Qt::Window),
+      panel_(panel),
+      surface_(new QWidget(this)) {
+    surface_->setObjectName(QStringLiteral("panelSurface"));
+    surface_->setAutoFillBackground(true);
+}
+
+void PanelWindow::setMenuBar(QMenuBar *bar) {
+    const QRect client = clientRect();
+    menuBar_ = bar;
+    // Measured once: the offset between window and client area must not change while the
+    // panel lives, or positions would drift.
+    menuBarHeight_ = bar ? bar->sizeHint().height() : 0;
+    setClientRect(client);
+    layOut();
+}
+
+QRect PanelWindow::clientRect() const {
+    const QRect g = geometry();
+    return QRect(g.x(), g.y() + menuBarHeight_, g.width(), g.height() - menuBarHeight_);
+}
+
+void PanelWindow::setClientRect(const QRect &rect) {
+    // A window cannot be empty; a panel made with no size gets the smallest one.
+    const int width = std::max(rect.width(), 1);
+    const int height = std::max(rect.height(), 1);
+    setGeometry(rect.x(), rect.y() - menuBarHeight_, width, height + menuBarHeight_);
+    layOut();
+}
+
+void PanelWindow::layOut() {
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBarHeight_);
+    surface_->setGeometry(0, menuBarHeight_, width(), std::max(height() - menuBarHeight_, 0));
+}
+
+void PanelWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void PanelWindow::closeEvent(QCloseEvent *event) {
+    // The window never closes by itself: the panel callback decides what a close request does
+    // (the program hides, discards or quits). Without a callback the request is ignored.
+    event->ignore();
+    callPanel(findPanel(panel_), EVENT_CLOSE);
+}
+
+void PanelWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isWindow())
+        callPanel(findPanel(panel_), isActiveWindow() ? EVENT_GOT_FOCUS : EVENT_LOST_FOCUS);
+}
+
+}  // namespace rte::ui

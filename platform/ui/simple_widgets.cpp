@@ -1,0 +1,59 @@
+#include "ui/simple_widgets.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "core/codepage.h"
+#include "common/cp949.h"
+
+namespace rte::ui {
+
+LedWidget::LedWidget(QWidget *parent) : QWidget(parent) {}
+
+void LedWidget::setOn(bool on) {
+    if (on_ == on) return;
+    on_ = on;
+    update();
+}
+
+void LedWidget::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = std::min(width(), height()) - 2;
+    const QRectF lamp((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    p.setPen(QPen(palette().color(QPalette::Dark), 1));
+    p.setBrush(on_ ? QColor(40, 220, 60) : QColor(30, 70, 35));
+    p.drawEllipse(lamp);
+}
+
+CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent) {}
+
+void CanvasWidget::setPicture(const QPixmap &picture) {
+    picture_ = picture;
+    update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_);
+}
+
+Cp949LengthValidator::Cp949LengthValidator(int maxBytes, QObject *parent)
+    : QValidator(parent), maxBytes_(maxBytes) {}
+
+QValidator::State Cp949LengthValidator::validate(QString &input, int &) const {
+    if (maxBytes_ <= 0) return Acceptable;
+    return toCp949(input).size() <= static_cast<std::size_t>(maxBytes_) ? Acceptable : Invalid;
+}
+
+QString fitCp949(const QString &text, int maxBytes) {
+    if (maxBytes <= 0) return text;
+    const std::string bytes = toCp949(text);
+    if (bytes.size() <= static_cast<std::size_t>(maxBytes)) return text;
+    return fromCp949(std::string_view(bytes).substr(
+        0, zeb::cp949::fitLength(bytes, static_cast<std::size_t>(maxBytes))));
+}
+
+}  // namespace rte::ui

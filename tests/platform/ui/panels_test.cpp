@@ -1,0 +1,238 @@
+// Panels: loading from the embedded fixture file, failures, and panel attributes.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "rte.h"
+#include "ui_test_support.h"
+
+namespace {
+
+class Panels : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (int p : loaded) DiscardPanel(p);
+        clearSeen();
+    }
+    int load(int id) {
+        const int p = LoadPanel(0, "ui_test.pnl", id);
+        if (p > 0) loaded.push_back(p);
+        return p;
+    }
+    std::vector<int> loaded;
+};
+
+int intAttr(int panel, int attribute) {
+    int v = -12345;
+    EXPECT_EQ(GetPanelAttribute(panel, attribute, &v), RTE_SUCCESS) << attribute;
+    return v;
+}
+
+TEST_F(Panels, LoadedPanelHasItsControlsWithTheirKinds) {
+    const int p = load(1);
+    ASSERT_GT(p, 0);
+    const struct {
+        int control;
+        int style;
+    } cases[] = {{2, CTRL_TEXT_MSG},      {3, CTRL_STRING},         {4, CTRL_NUMERIC},
+                 {5, CTRL_CHECK_BOX},     {6, CTRL_COMMAND_BUTTON}, {7, CTRL_BINARY_SWITCH},
+                 {8, CTRL_LED},           {9, CTRL_TIMER},          {10, CTRL_CANVAS},
+                 {11, CTRL_DECORATION},   {12, CTRL_TEXT_BOX},      {13, CTRL_TABLE_LS}};
+    for (const auto &c : cases) {
+        int style = 0;
+        EXPECT_EQ(GetCtrlAttribute(p, c.control, ATTR_CTRL_STYLE, &style), RTE_SUCCESS) << c.control;
+        EXPECT_EQ(style, c.style) << c.control;
+    }
+    int style = 0;
+    EXPECT_EQ(GetCtrlAttribute(p, 14, ATTR_CTRL_STYLE, &style), RTE_ERR_INVALID_CONTROL);
+
+    char title[100];
+    ASSERT_EQ(GetPanelAttributeString(p, ATTR_TITLE, title, sizeof title), RTE_SUCCESS);
+    EXPECT_EQ(std::string(title), cp949("시험 패널"));
+    EXPECT_EQ(intAttr(p, ATTR_TOP), 40);
+    EXPECT_EQ(intAttr(p, ATTR_LEFT), 60);
+    EXPECT_EQ(intAttr(p, ATTR_HEIGHT), 300);
+    EXPECT_EQ(intAttr(p, ATTR_WIDTH), 500);
+    EXPECT_EQ(intAttr(p, ATTR_VISIBLE), 0);  // loaded panels stay hidden
+    EXPECT_GT(GetPanelMenuBar(p), 0);
+
+    // The same file gives every load a new panel; the second panel has no menu bar.
+    const int again = load(1);
+    const int plain = load(2);
+    EXPECT_GT(again, 0);
+    EXPECT_NE(again, p);
+    EXPECT_GT(plain, 0);
+    EXPECT_LT(GetPanelMenuBar(plain), 0);
+}
+
+TEST_F(Panels, FileIsFoundByBaseNameWhateverTheCase) {
+    EXPECT_GT(load(2), 0);
+    const int p = LoadPanel(0, "C:\\somewhere/else\\UI_TEST.PNL", 2);
+    EXPECT_GT(p, 0);
+    if (p > 0) loaded.push_back(p);
+}
+
+// Broken panel files, registered under their own names: each load fails with a negative code
+// and leaves no window behind.
+struct BadFile {
+    const char *name;
+    const char *text;
+    int expected;
+};
+
+const BadFile kBadFiles[] = {
+    {"bad_json.pnl", "{ \"panels\": [ ", RTE_ERR_BAD_FILE_FORMAT},
+    {"bad_root.pnl", "[1, 2]", RTE_ERR_BAD_FILE_FORMAT},
+    {"unknown_key.pnl", R"({"panels":[{"id":1,"titel":"x"}]})", RTE_ERR_BAD_FILE_FORMAT},
+    {"wrong_type.pnl", R"({"panels":[{"id":1,"top":"10"}]})", RTE_ERR_BAD_FILE_FORMAT},
+    {"no_id.pnl", R"({"panels":[{"title":"x"}]})", RTE_ERR_BAD_FILE_FORMAT},
+    {"dup_control.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"led"},{"id":2,"kind":"led"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"dup_panel.pnl", R"({"panels":[{"id":1},{"id":1}]})", RTE_ERR_BAD_FILE_FORMAT},
+    {"unknown_kind.pnl", R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"slider"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"value_type.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"numeric","value":"1.0"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"no_callback.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"command","callback":"noSuchCallbackAnywhere"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"no_menu_callback.pnl",
+     R"({"menuBars":[{"id":1,"items":[{"id":2,"caption":"m","items":[{"id":3,"callback":"noSuchMenuCB"}]}]}],
+         "panels":[{"id":1,"menuBar":1}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"no_menu_bar.pnl", R"({"panels":[{"id":1,"menuBar":4}]})", RTE_ERR_BAD_FILE_FORMAT},
+    {"no_picture.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"canvas","picture":"absent.png"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"other_panel.pnl", R"({"panels":[{"id":2}]})", RTE_ERR_PANEL_NOT_FOUND},
+};
+
+TEST_F(Panels, BrokenOrMissingFilesGiveNegativeHandles) {
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    for (const BadFile &f : kBadFiles) {
+        ASSERT_EQ(RTE_RegisterEmbeddedFile(f.name, f.text, std::strlen(f.text)), RTE_SUCCESS);
+        EXPECT_EQ(LoadPanel(0, f.name, 1), f.expected) << f.name;
+    }
+    EXPECT_EQ(LoadPanel(0, "not_embedded.pnl", 1), RTE_ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(LoadPanel(0, "ui_test.pnl", 99), RTE_ERR_PANEL_NOT_FOUND);
+    EXPECT_EQ(LoadPanel(0, nullptr, 1), RTE_ERR_INVALID_ARGUMENT);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST_F(Panels, GeometryRoundTripsAndDoesNotCreep) {
+    const int p = load(1);  // with a menu bar: the client area starts below it
+    ASSERT_EQ(DisplayPanel(p), RTE_SUCCESS);
+    EXPECT_EQ(SetPanelAttribute(p, ATTR_TOP, 120), RTE_SUCCESS);
+    EXPECT_EQ(SetPanelAttribute(p, ATTR_LEFT, 130), RTE_SUCCESS);
+    EXPECT_EQ(SetPanelAttribute(p, ATTR_WIDTH, 410), RTE_SUCCESS);
+    EXPECT_EQ(SetPanelAttribute(p, ATTR_HEIGHT, 220), RTE_SUCCESS);
+    for (int round = 0; round < 4; ++round) {
+        const int top = intAttr(p, ATTR_TOP), left = intAttr(p, ATTR_LEFT);
+        EXPECT_EQ(top, 120);
+        EXPECT_EQ(left, 130);
+        SetPanelPos(p, top, left);
+        pumpFor(10);
+    }
+    EXPECT_EQ(intAttr(p, ATTR_WIDTH), 410);
+    EXPECT_EQ(intAttr(p, ATTR_HEIGHT), 220);
+    // The surface (control coordinates) is exactly the client area.
+    QWidget *body = bodyOf(p, 2);
+    ASSERT_NE(body, nullptr);
+    const QWidget *surface = body->parentWidget();
+    EXPECT_EQ(surface->mapToGlobal(QPoint(0, 0)), QPoint(130, 120));
+    EXPECT_EQ(surface->size(), QSize(410, 220));
+    EXPECT_EQ(SetPanelAttribute(p, ATTR_WIDTH, -1), RTE_ERR_INVALID_ARGUMENT);
+}
+
+TEST_F(Panels, AutomaticCentringCentresOnTheScreen) {
+    const int p = load(2);
+    ASSERT_EQ(SetPanelPos(p, RTE_AUTO_CENTER, RTE_AUTO_CENTER), RTE_SUCCESS);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int top = intAttr(p, ATTR_TOP), left = intAttr(p, ATTR_LEFT);
+    EXPECT_NEAR(left + 240 / 2, screen.center().x(), 1);
+    EXPECT_NEAR(top + 120 / 2, screen.center().y(), 1);
+}
+
+TEST_F(Panels, DisplayHideVisibleAndDrawnOnReturn) {
+    const int p = load(2);
+    ASSERT_EQ(DisplayPanel(p), RTE_SUCCESS);
+    QWidget *window = bodyOf(p, 2)->window();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_TRUE(window->windowHandle()->isExposed());
+    EXPECT_EQ(intAttr(p, ATTR_VISIBLE), 1);
+    EXPECT_EQ(HidePanel(p), RTE_SUCCESS);
+    EXPECT_EQ(intAttr(p, ATTR_VISIBLE), 0);
+    EXPECT_EQ(SetPanelAttribute(p, ATTR_VISIBLE, 1), RTE_SUCCESS);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Panels, TitleIsCp949BothWaysAndCutAtACharacter) {
+    const int p = load(2);
+    ASSERT_EQ(SetPanelAttribute(p, ATTR_TITLE, cp949("ZEBVORNIX 한글 v1.0.001").c_str()), RTE_SUCCESS);
+    QWidget *window = bodyOf(p, 2)->window();
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ZEBVORNIX 한글 v1.0.001"));
+    char full[100], cut[13];
+    ASSERT_EQ(GetPanelAttributeString(p, ATTR_TITLE, full, sizeof full), RTE_SUCCESS);
+    EXPECT_EQ(std::string(full), cp949("ZEBVORNIX 한글 v1.0.001"));
+    // 12 bytes fit "ZEBVORNIX " and one Hangul syllable (2 bytes), never half of the second.
+    ASSERT_EQ(GetPanelAttributeString(p, ATTR_TITLE, cut, sizeof cut), RTE_SUCCESS);
+    EXPECT_EQ(std::string(cut), cp949("ZEBVORNIX 한"));
+    int notText = 0;
+    EXPECT_EQ(GetPanelAttribute(p, ATTR_TITLE, &notText), RTE_ERR_TYPE_MISMATCH);
+    EXPECT_EQ(GetPanelAttributeString(p, ATTR_TOP, full, sizeof full), RTE_ERR_TYPE_MISMATCH);
+}
+
+TEST_F(Panels, WindowHandlesIdentifyTheirPanels) {
+    const int a = load(2), b = load(2);
+    const int ha = intAttr(a, ATTR_SYSTEM_WINDOW_HANDLE), hb = intAttr(b, ATTR_SYSTEM_WINDOW_HANDLE);
+    EXPECT_NE(ha, 0);
+    EXPECT_NE(ha, hb);
+    EXPECT_EQ(intAttr(a, ATTR_SYSTEM_WINDOW_HANDLE), ha);  // stable
+    EXPECT_EQ(static_cast<int>(bodyOf(a, 2)->window()->winId()), ha);
+    EXPECT_EQ(SetPanelAttribute(a, ATTR_SYSTEM_WINDOW_HANDLE, 5), RTE_ERR_INVALID_ATTRIBUTE);
+}
+
+TEST_F(Panels, NewPanelAndDiscardedHandles) {
+    const int p = NewPanel(0, "", 0, 0, 0, 0);  // the empty panel of a placement check
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(DisplayPanel(p), RTE_SUCCESS);
+    EXPECT_EQ(HidePanel(p), RTE_SUCCESS);
+    EXPECT_EQ(DiscardPanel(p), RTE_SUCCESS);
+    int v;
+    EXPECT_EQ(GetPanelAttribute(p, ATTR_TOP, &v), RTE_ERR_INVALID_PANEL);
+    EXPECT_EQ(DiscardPanel(p), RTE_ERR_INVALID_PANEL);
+    EXPECT_EQ(DisplayPanel(0), RTE_ERR_INVALID_PANEL);
+
+    const int q = NewPanel(0, cp949("새 패널").c_str(), 50, 60, 70, 80);
+    ASSERT_GT(q, 0);
+    loaded.push_back(q);
+    EXPECT_EQ(intAttr(q, ATTR_TOP), 50);
+    EXPECT_EQ(intAttr(q, ATTR_LEFT), 60);
+    EXPECT_EQ(intAttr(q, ATTR_HEIGHT), 70);
+    EXPECT_EQ(intAttr(q, ATTR_WIDTH), 80);
+    EXPECT_LT(NewPanel(0, "x", 0, 0, -1, 10), 0);
+}
+
+TEST_F(Panels, CloseBoxReachesThePanelCallbackAndTheWindowStays) {
+    const int p = load(1);
+    const int plain = load(2);  // no callback: a close request changes nothing
+    DisplayPanel(p);
+    DisplayPanel(plain);
+    clearSeen();
+    QWidget *window = bodyOf(p, 2)->window();
+    window->close();
+    EXPECT_EQ(eventsOf(p, 0), std::vector<int>{EVENT_CLOSE});
+    EXPECT_TRUE(window->isVisible());
+    QWidget *plainWindow = bodyOf(plain, 2)->window();
+    plainWindow->close();
+    EXPECT_TRUE(plainWindow->isVisible());
+}
+
+}  // namespace
