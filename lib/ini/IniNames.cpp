@@ -1,0 +1,69 @@
+// IniNames.cpp - trimming and comparing names character by character (see IniNames.h).
+#include "IniNames.h"
+
+namespace zeb::ini {
+
+namespace {
+
+constexpr unsigned foldAscii(unsigned char c) noexcept {
+    return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c;
+}
+
+// Code of the character at text[pos]: folded byte, or lead * 256 + trail.
+inline unsigned charCode(std::string_view text, std::size_t pos, std::size_t length) noexcept {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (length == 1) return foldAscii(lead);
+    return lead * 256u + static_cast<unsigned char>(text[pos + 1]);
+}
+
+}  // namespace
+
+std::string_view trim(std::string_view text) noexcept {
+    std::size_t begin = 0;
+    while (begin < text.size() && isBlank(static_cast<unsigned char>(text[begin]))) ++begin;
+    // Trailing blanks are found walking forward, so that a blank trail byte is never taken
+    // for white space.
+    std::size_t end = begin;
+    for (std::size_t pos = begin; pos < text.size();) {
+        const std::size_t length = charLength(text, pos);
+        if (length == 2 || !isBlank(static_cast<unsigned char>(text[pos]))) end = pos + length;
+        pos += length;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::size_t lastCharStart(std::string_view text) noexcept {
+    std::size_t last = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos)) last = pos;
+    return last;
+}
+
+int compareTrimmedNames(std::string_view a, std::string_view b) noexcept {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        // Fast path: two single-byte characters (the common case, ASCII names).
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[j]);
+        if (ca < 0x81 && cb < 0x81) {
+            const unsigned fa = foldAscii(ca);
+            const unsigned fb = foldAscii(cb);
+            if (fa != fb) return fa < fb ? -1 : 1;
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t la = charLength(a, i);
+        const std::size_t lb = charLength(b, j);
+        const unsigned codeA = charCode(a, i, la);
+        const unsigned codeB = charCode(b, j, lb);
+        if (codeA != codeB) return codeA < codeB ? -1 : 1;
+        i += la;
+        j += lb;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+}  // namespace zeb::ini

@@ -1,0 +1,46 @@
+// IniNames.h - how the INI store scans text: CP949 characters (a lead byte and the byte after it
+// are one character), white space, trimming, and the comparison of section and item names.
+//
+// Names are equal when they agree without regard to ASCII letter case once surrounding white
+// space is removed; sorted lists order them by the same comparison, a single-byte character
+// folded to upper case and a double-byte character by its code (lead * 256 + trail), unfolded.
+// Only ASCII counts as white space or as a letter: the library may run under any C locale, and
+// a settings file must read the same under all of them.
+#ifndef ZEB_INI_ININAMES_H
+#define ZEB_INI_ININAMES_H
+
+#include <cstddef>
+#include <string_view>
+
+#include "common/cp949.h"
+
+namespace zeb::ini {
+
+constexpr bool isBlank(unsigned char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Bytes taken by the character that starts at text[pos] (pos < text.size()).
+constexpr std::size_t charLength(std::string_view text, std::size_t pos) noexcept {
+    return cp949::isLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2
+                                                                                            : 1;
+}
+
+// The text without leading and trailing white space. A blank that is the second byte of a
+// double-byte character is part of that character and stays.
+std::string_view trim(std::string_view text) noexcept;
+
+// Offset of the last character of a non-empty text (the lead byte when it is double-byte).
+std::size_t lastCharStart(std::string_view text) noexcept;
+
+// Orders two names that are already trimmed: <0, 0 or >0.
+int compareTrimmedNames(std::string_view a, std::string_view b) noexcept;
+
+// Equality of two names, trimming both.
+inline bool namesEqual(std::string_view a, std::string_view b) noexcept {
+    return compareTrimmedNames(trim(a), trim(b)) == 0;
+}
+
+}  // namespace zeb::ini
+
+#endif

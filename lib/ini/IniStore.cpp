@@ -1,0 +1,230 @@
+// IniStore.cpp - creating and releasing a store, finding sections and items, and the typed Put
+// and Get operations (see IniStore.h and IniStoreRec.h).
+#include "IniStore.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "IniEscape.h"
+#include "IniNumbers.h"
+#include "IniStoreRec.h"
+
+using zeb::ini::Item;
+using zeb::ini::NameKey;
+using zeb::ini::Section;
+
+namespace zeb::ini {
+
+const Section *findSection(IniStoreRec &store, std::string_view trimmedName) noexcept {
+    // Consecutive lookups usually stay in one section: try the last one found first.
+    if (store.lastFound != nullptr &&
+        compareTrimmedNames(store.lastFound->nameView(), trimmedName) == 0)
+        return store.lastFound;
+    const Section *found = nullptr;
+    if (store.sorting) {
+        const auto it = store.sections.lower_bound(NameKey{trimmedName});
+        if (it != store.sections.end() && compareTrimmedNames(it->nameView(), trimmedName) == 0)
+            found = &*it;
+    } else {
+        for (const Section &section : store.sections) {
+            if (compareTrimmedNames(section.nameView(), trimmedName) == 0) {
+                found = &section;
+                break;
+            }
+        }
+    }
+    if (found != nullptr) store.lastFound = found;
+    return found;
+}
+
+const Item *findItem(const Section &section, std::string_view trimmedName) noexcept {
+    if (section.sorting) {
+        const auto it = section.items.lower_bound(NameKey{trimmedName});
+        if (it != section.items.end() && compareTrimmedNames(it->nameView(), trimmedName) == 0)
+            return &*it;
+        return nullptr;
+    }
+    for (const Item &item : section.items)
+        if (compareTrimmedNames(item.nameView(), trimmedName) == 0) return &item;
+    return nullptr;
+}
+
+const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment) {
+    if (trimmedName.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    Section section(&store.arena, store.sorting);
+    section.name = store.arena.copy(trimmedName);
+    section.nameSize = static_cast<std::uint32_t>(trimmedName.size());
+    section.comment = comment;
+    section.arrival = store.takeArrival();
+    return *store.sections.insert(std::move(section));
+}
+
+void sortItems(const Section &section) noexcept {
+    if (section.sorting) return;
+    ItemList sorted(ListOrder(true), section.items.get_allocator());
+    while (!section.items.empty()) sorted.insert(section.items.extract(section.items.begin()));
+    section.items = std::move(sorted);
+    section.sorting = true;
+}
+
+}  // namespace zeb::ini
+
+namespace {
+
+std::string_view nameOf(const char *text) noexcept {
+    return text == nullptr ? std::string_view{} : zeb::ini::trim(text);
+}
+
+// The common end of the three Put operations: `item` replaces every item of its name in the
+// section, which is created when missing. Throws std::bad_alloc, leaving the store as it was
+// (a section created for the item is removed again).
+void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
+    const Section *section = zeb::ini::findSection(store, sectionName);
+    if (section == nullptr) {
+        const Section &created = zeb::ini::addSection(store, sectionName, nullptr);
+        try {
+            item.arrival = store.takeArrival();
+            created.items.insert(item);
+        } catch (...) {
+            store.sections.erase(store.sections.find(created));
+            throw;
+        }
+        store.lastFound = &created;
+        return;
+    }
+    zeb::ini::ItemList &items = section->items;
+    const NameKey key{item.nameView()};
+    if (section->sorting) {
+        // The new item goes in first (after any of its name), so that running out of memory
+        // leaves the old ones in place; then they go.
+        item.arrival = store.takeArrival();
+        const auto inserted = items.insert(item);
+        items.erase(items.lower_bound(key), inserted);
+        return;
+    }
+    // Unsorted: the new item takes the place of the first one it replaces, or goes last.
+    auto first = items.end();
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (zeb::ini::compareTrimmedNames(it->nameView(), key.name) == 0) {
+            first = it;
+            break;
+        }
+    }
+    item.arrival = first != items.end() ? first->arrival : store.takeArrival();
+    const auto inserted = items.insert(item);  // after `first`: equal arrival goes behind
+    for (auto it = first; it != items.end();) {
+        if (it != inserted && zeb::ini::compareTrimmedNames(it->nameView(), key.name) == 0)
+            it = items.erase(it);
+        else
+            ++it;
+    }
+}
+
+int putText(IniStore store, const char *section, const char *name, std::string_view value,
+            bool quoted) noexcept {
+    if (store == nullptr) return INI_ERR_NULL_POINTER;
+    try {
+        const std::string_view itemName = nameOf(name);
+        if (itemName.size() > std::numeric_limits<std::uint32_t>::max() ||
+            value.size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::bad_alloc();
+        Item item;
+        item.name = store->arena.copy(itemName);
+        item.nameSize = static_cast<std::uint32_t>(itemName.size());
+        item.value = store->arena.copy(value);
+        item.valueSize = static_cast<std::uint32_t>(value.size());
+        item.quoted = quoted;
+        putItem(*store, nameOf(section), item);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    } catch (const std::length_error &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    }
+}
+
+// The value text of an item, or null when the section or item is missing.
+const Item *lookUp(IniStoreRec &store, const char *section, const char *name) noexcept {
+    const Section *found = zeb::ini::findSection(store, nameOf(section));
+    return found == nullptr ? nullptr : zeb::ini::findItem(*found, nameOf(name));
+}
+
+// A number's value text, or null when the item is missing or its value blank.
+const char *numberText(IniStoreRec &store, const char *section, const char *name) noexcept {
+    const Item *item = lookUp(store, section, name);
+    if (item == nullptr || zeb::ini::trim(item->valueView()).empty()) return nullptr;
+    return item->value;
+}
+
+}  // namespace
+
+IniStore Ini_New(int automaticSorting) {
+    return new (std::nothrow) IniStoreRec(automaticSorting != 0);
+}
+
+void Ini_Dispose(IniStore store) { delete store; }
+
+int Ini_PutInt(IniStore store, const char *section, const char *item, int value) {
+    char text[zeb::ini::kNumberTextSize];
+    return putText(store, section, item, zeb::ini::formatInt(value, text), false);
+}
+
+int Ini_PutDouble(IniStore store, const char *section, const char *item, double value) {
+    char text[zeb::ini::kNumberTextSize];
+    return putText(store, section, item, zeb::ini::formatDouble(value, text), false);
+}
+
+int Ini_PutString(IniStore store, const char *section, const char *item, const char *value) {
+    if (store == nullptr) return INI_ERR_NULL_POINTER;
+    try {
+        store->scratch.clear();
+        zeb::ini::appendEscaped(value == nullptr ? "" : value, store->scratch);
+    } catch (const std::bad_alloc &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    } catch (const std::length_error &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    }
+    return putText(store, section, item, store->scratch, true);
+}
+
+int Ini_GetInt(IniStore store, const char *section, const char *item, int *value) {
+    if (store == nullptr || value == nullptr) return INI_ERR_NULL_POINTER;
+    const char *text = numberText(*store, section, item);
+    if (text == nullptr) return 0;
+    return zeb::ini::parseInt(text, *value) ? 1 : INI_ERR_INVALID_INTEGER;
+}
+
+int Ini_GetDouble(IniStore store, const char *section, const char *item, double *value) {
+    if (store == nullptr || value == nullptr) return INI_ERR_NULL_POINTER;
+    const char *text = numberText(*store, section, item);
+    if (text == nullptr) return 0;
+    return zeb::ini::parseDouble(text, *value) ? 1 : INI_ERR_INVALID_DOUBLE;
+}
+
+int Ini_GetStringCopy(IniStore store, const char *section, const char *item, char **copy) {
+    if (copy == nullptr) return INI_ERR_NULL_POINTER;
+    *copy = nullptr;
+    if (store == nullptr) return INI_ERR_NULL_POINTER;
+    const Item *found = lookUp(*store, section, item);
+    if (found == nullptr) return 0;
+    std::string &decoded = store->decodeBuffer;
+    try {
+        decoded.clear();
+        // The buffer grows in steps of 1024 bytes and is kept for the next call.
+        const std::size_t wanted = (found->valueSize / 1024 + 1) * 1024;
+        if (decoded.capacity() < wanted) decoded.reserve(wanted);
+        zeb::ini::appendDecoded(found->valueView(), decoded);
+    } catch (const std::bad_alloc &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    } catch (const std::length_error &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    }
+    auto *result = static_cast<char *>(std::malloc(decoded.size() + 1));
+    if (result == nullptr) return INI_ERR_OUT_OF_MEMORY;
+    std::memcpy(result, decoded.data(), decoded.size());
+    result[decoded.size()] = '\0';
+    *copy = result;
+    return 1;
+}

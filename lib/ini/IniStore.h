@@ -1,0 +1,80 @@
+// IniStore.h - the INI text store: the contents of an INI file held in memory as an ordered list
+// of named sections, each an ordered list of named items with a text value. It reads such a file,
+// writes it back crash-safely, and offers typed access to single values. The settings registry
+// creates one store for every load and every save; nothing outside the library sees it.
+//
+// File format (written lines end in CR LF; CR, LF, CR LF, LF CR and NUL all end a line on reading;
+// only the first 255 bytes of a line count):
+//   ; comment                  kept and written back before the section or item it precedes
+//   [Section]                  the name is trimmed; nothing but blanks may follow the "]"
+//   name = value               unquoted: numbers
+//   name = "escaped text"      quoted: strings, with \t \n \r \" \\ and \xhh escapes
+//   name Line0001 = "..."      a value longer than 80 bytes is written in pieces of at most 80
+//   name Line0002 = "..."      bytes (79 where the 80th would start a double-byte character)
+//                              and joined again when read
+// Text is CP949: a lead byte (0x81-0xFE) and the byte after it are always one character, in
+// trimming, comparing, escaping, decoding and cutting. Names compare without regard to ASCII
+// letter case and surrounding white space; a store made with automatic sorting keeps sections
+// and items in that order and finds them by bisection, trying the last-found section first.
+//
+// Results: 0 or a positive value on success, one of the negative codes below on failure.
+#ifndef ZEB_INI_INISTORE_H
+#define ZEB_INI_INISTORE_H
+
+#include <ZebLib.h>  // IniStore, the opaque handle
+
+// Error codes, returned by the operations that name them.
+enum IniError : int {
+    INI_ERR_OUT_OF_MEMORY = -12,          // reading, writing, the Put operations, GetStringCopy
+    INI_ERR_NULL_POINTER = -65,           // null store handle or null result pointer
+    INI_ERR_TOO_MANY_FILES = -91,         // write: no file descriptor left for a check or the temp
+    INI_ERR_IO = -93,                     // write: any other input/output error
+    INI_ERR_FILE_NOT_FOUND = -94,         // write: the target vanished while being replaced
+    INI_ERR_ACCESS_DENIED = -95,          // write: the target (or its directory) is not writable
+    INI_ERR_DISK_FULL = -97,              // write: no space left on the device or quota
+    INI_ERR_BAD_PATH = -100,              // write: the target path is malformed or too long
+    INI_ERR_CANNOT_OPEN = -5001,          // read: the file cannot be opened
+    INI_ERR_READ = -5002,                 // read: error while reading (what was read is kept)
+    INI_ERR_NO_TEMP_NAME = -5003,         // write: "ini$$0.TMP" to "ini$$999.TMP" all exist
+    INI_ERR_CANNOT_CREATE_TEMP = -5004,   // write: the temporary file cannot be created
+    INI_ERR_INVALID_INTEGER = -5021,      // GetInt: not a decimal int; the variable is untouched
+    INI_ERR_INVALID_DOUBLE = -5023,       // GetDouble: range error or trailing text; value stored
+};
+
+// A new empty store; with automaticSorting true the sections and items stay ordered by name.
+// Null when memory runs out (nothing is left allocated).
+IniStore Ini_New(int automaticSorting);
+
+// Releases the store and everything in it. A null handle is ignored.
+void Ini_Dispose(IniStore store);
+
+// Appends the sections of the file at `path` to the store (sections are never merged). 0, or
+// -5001 (cannot open), -5002 (read error) or -12; after a failure part way the store keeps what
+// was read. Non-sorting stores keep file order; sorting stores are sorted afterwards.
+int Ini_ReadFromFile(IniStore store, const char *path);
+
+// Replaces the file at `path` by the store's contents: written to "ini$$N.TMP" (the first free N
+// from 0 to 999) in the same directory, synced, then renamed over the target. 0 on success; on
+// failure the target is byte-for-byte what it was and the temporary file is gone.
+int Ini_WriteToFile(IniStore store, const char *path);
+
+// Put: the item (name trimmed) replaces every item of that name in the section, which is created
+// when missing. Ints are written with "%ld", doubles with "%.16g" (infinities as "Inf"/"-Inf"),
+// strings escaped and quoted; a null string counts as empty. 0, -65 or -12 (nothing added).
+int Ini_PutInt(IniStore store, const char *section, const char *item, int value);
+int Ini_PutDouble(IniStore store, const char *section, const char *item, double value);
+int Ini_PutString(IniStore store, const char *section, const char *item, const char *value);
+
+// Get: 1 when found and stored; 0 when the section or item is missing (or, for numbers, the
+// value is blank), the variable untouched. GetInt gives -5021 for anything but an optionally
+// signed decimal int between blanks, the variable untouched. GetDouble accepts "Inf", "+Inf" and
+// "-Inf" in any letter case, otherwise converts like strtod in the C locale and always stores
+// the result, giving -5023 when the text overflows or has anything after the number.
+int Ini_GetInt(IniStore store, const char *section, const char *item, int *value);
+int Ini_GetDouble(IniStore store, const char *section, const char *item, double *value);
+
+// Decodes the string value into a new malloc'ed text the caller frees. 1 when found; 0 when not
+// found, -12 or -65 otherwise, each with *copy set to null (when copy itself is not null).
+int Ini_GetStringCopy(IniStore store, const char *section, const char *item, char **copy);
+
+#endif

@@ -1,0 +1,128 @@
+// IniStoreRec.h - what an INI store holds, for the files that implement it.
+//
+// Sections and items live in ordered trees (std::pmr::multiset) whose nodes and texts come from
+// the store's arena. A list that sorts is ordered by name (IniNames.h) and, among equal names,
+// by arrival; a search for a name is a bisection of that order (lower_bound). A list that does
+// not sort is ordered by arrival alone. Arrival is a number the store hands out in increasing
+// order; an item that replaces another in an unsorted list takes over its number, and with it
+// its place. Reading collects a file's items in arrival order, joins the " Line" pieces, and
+// then re-threads the nodes into name order (no copying), so reading and putting both cost
+// n log n however the names arrive.
+#ifndef ZEB_INI_INISTORERECPP_H
+#define ZEB_INI_INISTORERECPP_H
+
+#include <cstdint>
+#include <memory_resource>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "IniArena.h"
+#include "IniNames.h"
+#include "IniStore.h"
+
+namespace zeb::ini {
+
+// Elements of an ordered tree are const to the tree; their fields that are not part of the
+// order (and the name while a list is ordered by arrival only) are changed in place.
+struct Item {
+    mutable const char *name = "";     // trimmed, NUL-terminated, in the arena
+    mutable const char *value = "";    // as in the file, quotes removed
+    mutable const char *comment = nullptr;
+    mutable std::uint32_t nameSize = 0;
+    mutable std::uint32_t valueSize = 0;
+    mutable std::uint32_t arrival = 0;
+    mutable bool quoted = false;
+
+    std::string_view nameView() const noexcept { return {name, nameSize}; }
+    std::string_view valueView() const noexcept { return {value, valueSize}; }
+};
+
+// A name to search for, already trimmed.
+struct NameKey {
+    std::string_view name;
+};
+
+// Order of a list: by name then arrival (sorting), or by arrival alone.
+class ListOrder {
+public:
+    using is_transparent = void;
+    explicit ListOrder(bool byName = false) noexcept : byName_(byName) {}
+    bool byName() const noexcept { return byName_; }
+
+    template <class T>
+    bool operator()(const T &a, const T &b) const noexcept {
+        if (byName_) {
+            const int c = compareTrimmedNames(a.nameView(), b.nameView());
+            if (c != 0) return c < 0;
+        }
+        return a.arrival < b.arrival;
+    }
+    // Searches by name are only made in lists that sort.
+    template <class T>
+    bool operator()(const T &a, NameKey key) const noexcept {
+        return compareTrimmedNames(a.nameView(), key.name) < 0;
+    }
+    template <class T>
+    bool operator()(NameKey key, const T &b) const noexcept {
+        return compareTrimmedNames(key.name, b.nameView()) < 0;
+    }
+
+private:
+    bool byName_;
+};
+
+using ItemList = std::pmr::multiset<Item, ListOrder>;
+
+struct Section {
+    Section(std::pmr::memory_resource *memory, bool sortsItems)
+        : items(ListOrder(sortsItems), memory), sorting(sortsItems) {}
+
+    mutable const char *name = "";
+    mutable const char *comment = nullptr;
+    mutable std::uint32_t nameSize = 0;
+    mutable std::uint32_t arrival = 0;
+    mutable ItemList items;
+    mutable bool sorting;
+
+    std::string_view nameView() const noexcept { return {name, nameSize}; }
+};
+
+using SectionList = std::pmr::multiset<Section, ListOrder>;
+
+}  // namespace zeb::ini
+
+struct IniStoreRec {
+    explicit IniStoreRec(bool sorts) : sections(zeb::ini::ListOrder(sorts), &arena), sorting(sorts) {}
+
+    zeb::ini::Arena arena;  // first member: it outlives everything allocated from it
+    zeb::ini::SectionList sections;
+    bool sorting;
+    const zeb::ini::Section *lastFound = nullptr;
+    const char *headerComment = nullptr;
+    const char *trailerComment = nullptr;
+    std::string decodeBuffer;  // reused by Ini_GetStringCopy
+    std::string scratch;       // reused for escaping and joining
+    std::uint32_t nextArrival = 0;
+
+    std::uint32_t takeArrival() noexcept { return nextArrival++; }
+};
+
+namespace zeb::ini {
+
+// The section of that name (trimmed by the caller): the last-found one when it matches, else
+// the first of that name in list order (found by bisection when the store sorts). Null if none.
+const Section *findSection(IniStoreRec &store, std::string_view trimmedName) noexcept;
+
+// The first item of that name in the section, or null.
+const Item *findItem(const Section &section, std::string_view trimmedName) noexcept;
+
+// Adds a new empty section at its place (name order, or the end). Throws std::bad_alloc.
+const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment);
+
+// Makes a section sort its items by name: its nodes are re-threaded, nothing is copied.
+void sortItems(const Section &section) noexcept;
+
+}  // namespace zeb::ini
+
+#endif

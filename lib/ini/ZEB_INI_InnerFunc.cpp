@@ -1,0 +1,212 @@
+// ZEB_INI_InnerFunc.cpp - the settings registry: a table of items, each binding a section and
+// key of an INI file to a program variable (int, double or a 100-byte text buffer), optionally
+// to the control that shows it, and to a group number.
+//
+// Group filter: group 0 selects every item, any other value exactly the items of that group.
+// Items of group 50000 and above are load-only: Save never writes them. Every Load and Save
+// makes a fresh sorting INI store and disposes of it before returning; nothing is kept between
+// calls. Save writes only the selected items, so the file holds exactly them afterwards.
+//
+// A string buffer holds 100 bytes: loaded texts and defaults are cut to 99 bytes at a character
+// boundary, and so are section and key names at registration. A full table or a failed table
+// allocation ends the program after a message box, with exit status 0: registrations happen at
+// start-up, and a program that cannot keep its settings must not run on with half of them.
+#include "ZEB_INI_InnerFunc.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <rte.h>
+
+#include "IniStore.h"
+#include "common/cp949.h"
+
+namespace {
+
+constexpr int kLoadOnlyGroup = 50000;
+constexpr std::size_t kTextSize = 100;  // string buffers, section and key fields
+
+bool selected(const ZEB_INI_Item_s &item, int group) noexcept {
+    return group == 0 || item.group == group;
+}
+
+[[noreturn]] void endProgram(const char *title, const char *message) {
+    MessagePopup(title, message);
+    std::exit(0);
+}
+
+void copyText(char *target, const char *text) noexcept {
+    zeb::cp949::copyBounded(target, kTextSize, text == nullptr ? "" : text);
+}
+
+// Fills the next entry and returns it; ends the program when the table is full.
+ZEB_INI_Item_s &addItem(ZEB_INI_s *p_obj, const char *section, int group, void *p_data,
+                        const char *key, int type, int panel, int control) {
+    if (p_obj->numItem >= p_obj->numMax || p_obj->p_item == nullptr)
+        endProgram("INI Error", "Exceed maximum ini space!");
+    ZEB_INI_Item_s &item = p_obj->p_item[p_obj->numItem];
+    item.p_data = p_data;
+    copyText(item.section, section);
+    copyText(item.key, key);
+    item.type = type;
+    item.panel = panel;
+    item.control = control;
+    item.group = group;
+    ++p_obj->numItem;
+    return item;
+}
+
+// Puts one item's current value into the store.
+void putItem(IniStore store, const ZEB_INI_Item_s &item) {
+    switch (item.type) {
+    case ZEB_INI_TYPE_INT:
+        Ini_PutInt(store, item.section, item.key, *static_cast<const int *>(item.p_data));
+        break;
+    case ZEB_INI_TYPE_DOUBLE:
+        Ini_PutDouble(store, item.section, item.key, *static_cast<const double *>(item.p_data));
+        break;
+    case ZEB_INI_TYPE_STRING:
+        Ini_PutString(store, item.section, item.key, static_cast<const char *>(item.p_data));
+        break;
+    default: break;
+    }
+}
+
+// Sets one item's variable from the store; a missing or malformed value leaves it as it is
+// (a double takes what the conversion made of a malformed number).
+void getItem(IniStore store, const ZEB_INI_Item_s &item) {
+    switch (item.type) {
+    case ZEB_INI_TYPE_INT:
+        Ini_GetInt(store, item.section, item.key, static_cast<int *>(item.p_data));
+        break;
+    case ZEB_INI_TYPE_DOUBLE:
+        Ini_GetDouble(store, item.section, item.key, static_cast<double *>(item.p_data));
+        break;
+    case ZEB_INI_TYPE_STRING: {
+        char *copy = nullptr;
+        Ini_GetStringCopy(store, item.section, item.key, &copy);
+        if (copy != nullptr) {
+            copyText(static_cast<char *>(item.p_data), copy);
+            std::free(copy);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Makes an empty table for `num` items, releasing an earlier one. Always 1.
+int ZEB_INI_InnerFunc_Init(ZEB_INI_s *p_obj, int num) {
+    ZEB_INI_InnerFunc_Finish(p_obj);
+    // With no capacity there is no table at all: Finish, which frees only a table of positive
+    // capacity, would otherwise lose it.
+    if (num > 0) {
+        void *table = std::calloc(static_cast<std::size_t>(num) + 1, sizeof(ZEB_INI_Item_s));
+        if (table == nullptr)
+            endProgram("에러", "메모리가 할당되지 않습니다.\n프로그램을 종료합니다.");
+        p_obj->p_item = static_cast<ZEB_INI_Item_s *>(table);
+    } else {
+        p_obj->p_item = nullptr;
+        num = 0;
+    }
+    p_obj->numMax = num;
+    p_obj->numItem = 0;
+    return 1;
+}
+
+// Releases the table; does nothing while there is none (capacity 0). Always 1.
+int ZEB_INI_InnerFunc_Finish(ZEB_INI_s *p_obj) {
+    if (p_obj->numMax <= 0) return 1;
+    std::free(p_obj->p_item);
+    p_obj->p_item = nullptr;
+    p_obj->numItem = 0;
+    p_obj->numMax = 0;
+    return 1;
+}
+
+// Forgets every item; the table and its capacity stay.
+void ZEB_INI_InnerFunc_Reset(ZEB_INI_s *p_obj) { p_obj->numItem = 0; }
+
+// Shows each selected item's value in its control (items without a control are skipped).
+// Returns the number of registered items.
+int ZEB_INI_InnerFunc_ApplyCtrl(ZEB_INI_s *p_obj, int group) {
+    for (int i = 0; i < p_obj->numItem; ++i) {
+        const ZEB_INI_Item_s &item = p_obj->p_item[i];
+        if (!selected(item, group) || item.panel <= 0 || item.control <= 0) continue;
+        switch (item.type) {
+        case ZEB_INI_TYPE_INT:
+            SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
+                             *static_cast<const int *>(item.p_data));
+            break;
+        case ZEB_INI_TYPE_DOUBLE:
+            SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
+                             *static_cast<const double *>(item.p_data));
+            break;
+        case ZEB_INI_TYPE_STRING:
+            SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
+                             static_cast<const char *>(item.p_data));
+            break;
+        default: break;
+        }
+    }
+    return p_obj->numItem;
+}
+
+// Replaces the file at `path` by the selected items below group 50000 that have a section and
+// a key. 1 when the file was written; 0 when it was not (the old file is then left whole).
+int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
+    p_obj->hIni = Ini_New(1);
+    if (p_obj->hIni == nullptr) return 0;
+    for (int i = 0; i < p_obj->numItem; ++i) {
+        const ZEB_INI_Item_s &item = p_obj->p_item[i];
+        if (item.group >= kLoadOnlyGroup || !selected(item, group) || item.section[0] == '\0' ||
+            item.key[0] == '\0')
+            continue;
+        putItem(p_obj->hIni, item);
+    }
+    const int written = Ini_WriteToFile(p_obj->hIni, path);
+    Ini_Dispose(p_obj->hIni);
+    p_obj->hIni = nullptr;
+    return written == 0 ? 1 : 0;
+}
+
+// Sets the selected items' variables from the file at `path`. 1 when it was read; 0 when it
+// could not be (missing, unreadable, out of memory), every variable then as it was.
+int ZEB_INI_InnerFunc_Load(ZEB_INI_s *p_obj, const char *path, int group) {
+    p_obj->hIni = Ini_New(1);
+    if (p_obj->hIni == nullptr) return 0;
+    const bool read = Ini_ReadFromFile(p_obj->hIni, path) == 0;
+    if (read) {
+        for (int i = 0; i < p_obj->numItem; ++i)
+            if (selected(p_obj->p_item[i], group)) getItem(p_obj->hIni, p_obj->p_item[i]);
+    }
+    Ini_Dispose(p_obj->hIni);
+    p_obj->hIni = nullptr;
+    return read ? 1 : 0;
+}
+
+void ZEB_INI_InnerFunc_AddItemString(ZEB_INI_s *p_obj, const char *section, int group,
+                                     char *p_data, const char *key, const char *def, int panel,
+                                     int control) {
+    addItem(p_obj, section, group, p_data, key, ZEB_INI_TYPE_STRING, panel, control);
+    copyText(p_data, def);
+}
+
+void ZEB_INI_InnerFunc_AddItemInt(ZEB_INI_s *p_obj, const char *section, int group, int *p_data,
+                                  const char *key, int def, int panel, int control) {
+    addItem(p_obj, section, group, p_data, key, ZEB_INI_TYPE_INT, panel, control);
+    *p_data = def;
+}
+
+void ZEB_INI_InnerFunc_AddItemDouble(ZEB_INI_s *p_obj, const char *section, int group,
+                                     double *p_data, const char *key, double def, int panel,
+                                     int control) {
+    addItem(p_obj, section, group, p_data, key, ZEB_INI_TYPE_DOUBLE, panel, control);
+    *p_data = def;
+}
+
+}  // extern "C"

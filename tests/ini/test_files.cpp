@@ -1,0 +1,19 @@
+// test_files.cpp - see test_files.h.
+#include "test_files.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace zeb_test {
+
+std::string readFile(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::filesystem::path &path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace zeb_test
