@@ -1,0 +1,5 @@
+list(APPEND RTE_SOURCES
+  ime/input_contexts.cpp
+  ime/cursor_rectangle_filter.cpp
+  ime/imm.cpp
+)

@@ -1,0 +1,3 @@
+list(APPEND RTE_SOURCES
+  text/metafonts.cpp
+)

@@ -1,0 +1,7 @@
+list(APPEND RTE_SOURCES
+  ui/textbox_queries.cpp
+  ui/table_lookup.cpp
+  ui/table_cells.cpp
+  ui/table_active_cell.cpp
+  ui/table_layout.cpp
+)
