@@ -5,6 +5,8 @@ endfunction()
 
 # Korean literals are written in UTF-8 in the sources and must come out as CP949 bytes in the
 # program, the library and their tests: every text that crosses the library boundary is CP949.
+# //TRANSLIT because the standard library's own headers (<chrono>'s "µs") hold characters that
+# CP949 lacks; every Korean text converts exactly.
 function(zeb_cp949_literals target)
-  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP949)
+  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP949//TRANSLIT)
 endfunction()
