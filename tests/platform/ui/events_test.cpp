@@ -1,0 +1,255 @@
+// Events: what the user does reaches the right callback with the right event numbers.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "rte.h"
+#include "ui_test_support.h"
+
+namespace {
+
+class Events : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel = LoadPanel(0, "ui_test.pnl", 1);
+        ASSERT_GT(panel, 0);
+        ASSERT_EQ(DisplayPanel(panel), RTE_SUCCESS);
+        QWidget *window = bodyOf(panel, 2)->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        pumpFor(10);
+        clearSeen();
+    }
+    void TearDown() override {
+        DiscardPanel(panel);
+        clearSeen();
+    }
+    // Moves the keyboard focus as a user's Tab or click would.
+    void focus(int control) {
+        bodyOf(panel, control)->setFocus(Qt::OtherFocusReason);
+        pumpFor(5);
+    }
+    int panel = 0;
+};
+
+using Seen = std::vector<int>;
+
+// The events of a control apart from focus changes (a click gives a button the focus first).
+Seen withoutFocus(const Seen &events) {
+    Seen out;
+    for (int e : events)
+        if (e != EVENT_GOT_FOCUS && e != EVENT_LOST_FOCUS) out.push_back(e);
+    return out;
+}
+
+TEST_F(Events, StringCommitsOnEnterAndOnLeavingAfterAChange) {
+    auto *edit = static_cast<QLineEdit *>(bodyOf(panel, 3));
+    focus(4);
+    clearSeen();
+    focus(3);
+    EXPECT_EQ(eventsOf(panel, 3), Seen{EVENT_GOT_FOCUS});
+
+    // Each key reaches the callback after the entry has taken it.
+    std::string valueAtKey;
+    onControlEvent = [&](int p, int c, int e) {
+        if (e == EVENT_KEYPRESS) {
+            char buffer[50];
+            GetCtrlValString(p, c, buffer, sizeof buffer);
+            valueAtKey = buffer;
+        }
+    };
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    pumpFor(5);
+    EXPECT_EQ(valueAtKey, cp949("가나x"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    pumpFor(5);
+    // Enter commits while the entry handles it; its key press is reported right after.
+    EXPECT_EQ(eventsOf(panel, 3), (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_COMMIT, EVENT_KEYPRESS}));
+    const SeenEvent &key = *std::find_if(seenEvents().begin(), seenEvents().end(),
+                                         [](const SeenEvent &e) { return e.event == EVENT_KEYPRESS; });
+    EXPECT_EQ(key.data1, Qt::Key_X);
+
+    // Leaving without a change since the commit: no second commit.
+    focus(4);
+    EXPECT_EQ(eventsOf(panel, 3).back(), EVENT_LOST_FOCUS);
+    EXPECT_EQ(eventsOf(panel, 4).back(), EVENT_GOT_FOCUS);
+
+    // Changed and left: commit first, then lost focus; the other control then gets the focus.
+    clearSeen();
+    focus(3);
+    QTest::keyClick(edit, Qt::Key_Y);
+    pumpFor(5);
+    focus(12);
+    pumpFor(5);
+    EXPECT_EQ(eventsOf(panel, 3),
+              (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_COMMIT, EVENT_LOST_FOCUS}));
+    char value[50];
+    GetCtrlValString(panel, 3, value, sizeof value);
+    EXPECT_EQ(std::string(value), cp949("가나xy"));
+    ASSERT_FALSE(eventsOf(panel, 12).empty());
+    EXPECT_EQ(eventsOf(panel, 12).front(), EVENT_GOT_FOCUS);
+}
+
+TEST_F(Events, InputMethodCompositionCountsAsKeyPresses) {
+    auto *edit = static_cast<QLineEdit *>(bodyOf(panel, 3));
+    focus(3);
+    clearSeen();
+    QInputMethodEvent preedit(QString::fromUtf8("ㅎ"), {});
+    QCoreApplication::sendEvent(edit, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("한"));
+    QCoreApplication::sendEvent(edit, &commit);
+    pumpFor(5);
+    EXPECT_EQ(eventsOf(panel, 3), (Seen{EVENT_KEYPRESS, EVENT_KEYPRESS}));
+    EXPECT_EQ(seenEvents()[0].data1, 0);
+}
+
+TEST_F(Events, TextBoxCommitsWhenLeftAfterAChange) {
+    auto *box = static_cast<QPlainTextEdit *>(bodyOf(panel, 12));
+    focus(12);
+    QTest::keyClick(box, Qt::Key_Return);  // a line break, not a commit
+    QTest::keyClick(box, Qt::Key_A);
+    pumpFor(5);
+    EXPECT_EQ(eventsOf(panel, 12), (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_KEYPRESS}));
+    focus(3);
+    EXPECT_EQ(eventsOf(panel, 12),
+              (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_KEYPRESS, EVENT_COMMIT, EVENT_LOST_FOCUS}));
+}
+
+TEST_F(Events, ButtonsCommitOnClickAfterTheLeftClick) {
+    QWidget *button = bodyOf(panel, 6);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 5));
+    ASSERT_EQ(withoutFocus(eventsOf(panel, 6)), (Seen{EVENT_LEFT_CLICK, EVENT_COMMIT}));
+    // The click's position is given in the panel's coordinates: y first, then x.
+    const QPoint at = button->geometry().topLeft() + QPoint(4, 5);
+    const SeenEvent &click = *std::find_if(seenEvents().begin(), seenEvents().end(),
+                                           [](const SeenEvent &e) { return e.event == EVENT_LEFT_CLICK; });
+    EXPECT_EQ(click.data1, at.y());
+    EXPECT_EQ(click.data2, at.x());
+
+    clearSeen();
+    QTest::mouseClick(bodyOf(panel, 5), Qt::LeftButton);  // check box: on -> off
+    EXPECT_EQ(withoutFocus(eventsOf(panel, 5)), (Seen{EVENT_LEFT_CLICK, EVENT_COMMIT}));
+    int v = -1;
+    GetCtrlVal(panel, 5, &v);
+    EXPECT_EQ(v, 0);
+
+    clearSeen();
+    QTest::mouseClick(bodyOf(panel, 7), Qt::LeftButton);  // switch: off -> on
+    EXPECT_EQ(withoutFocus(eventsOf(panel, 7)), (Seen{EVENT_LEFT_CLICK, EVENT_COMMIT}));
+    GetCtrlVal(panel, 7, &v);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(static_cast<QAbstractButton *>(bodyOf(panel, 7))->text(), QString::fromUtf8("켜짐"));
+
+    // A right click is no left click, and a canvas reports its left clicks only.
+    clearSeen();
+    QTest::mouseClick(bodyOf(panel, 10), Qt::RightButton);
+    QTest::mouseClick(bodyOf(panel, 10), Qt::LeftButton, {}, QPoint(10, 20));
+    ASSERT_EQ(eventsOf(panel, 10), Seen{EVENT_LEFT_CLICK});
+    EXPECT_EQ(seenEvents()[0].data1, 40 + 20);
+    EXPECT_EQ(seenEvents()[0].data2, 300 + 10);
+}
+
+TEST_F(Events, NumericCommitsStepsAndTakenText) {
+    auto *spin = static_cast<QDoubleSpinBox *>(bodyOf(panel, 4));
+    focus(4);
+    QTest::keyClick(spin, Qt::Key_Up);  // one increment of 0.5
+    pumpFor(5);
+    double d = 0;
+    GetCtrlVal(panel, 4, &d);
+    EXPECT_EQ(d, 2.0);
+    // The step commits at once; the key press is reported after the control has handled it.
+    EXPECT_EQ(eventsOf(panel, 4), (Seen{EVENT_GOT_FOCUS, EVENT_COMMIT, EVENT_KEYPRESS}));
+
+    // Typed digits count once taken with Enter.
+    clearSeen();
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("7.25"));
+    pumpFor(5);
+    const Seen typing = eventsOf(panel, 4);
+    EXPECT_EQ(std::count(typing.begin(), typing.end(), EVENT_COMMIT), 0);
+    QTest::keyClick(spin, Qt::Key_Return);
+    pumpFor(5);
+    GetCtrlVal(panel, 4, &d);
+    EXPECT_EQ(d, 7.25);
+    const Seen taken = eventsOf(panel, 4);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), EVENT_COMMIT), 1);
+}
+
+TEST_F(Events, MenuItemsCallTheirCallbackWithBarItemAndPanel) {
+    const int bar = GetPanelMenuBar(panel);
+    ASSERT_GT(bar, 0);
+    char caption[50];
+    ASSERT_EQ(GetMenuBarAttributeString(bar, 3, ATTR_ITEM_NAME, caption, sizeof caption), RTE_SUCCESS);
+    EXPECT_EQ(std::string(caption), cp949("끝내기"));
+    ASSERT_EQ(GetMenuBarAttributeString(bar, 2, ATTR_ITEM_NAME, caption, sizeof caption), RTE_SUCCESS);
+    EXPECT_EQ(std::string(caption), cp949("파일"));
+    ASSERT_EQ(SetMenuBarAttribute(bar, 9, ATTR_ITEM_NAME, "x"), RTE_ERR_INVALID_ARGUMENT);
+
+    auto *menuBar = bodyOf(panel, 2)->window()->findChild<QMenuBar *>();
+    ASSERT_NE(menuBar, nullptr);
+    auto actionNamed = [&](const QString &text) -> QAction * {
+        for (QAction *a : menuBar->findChildren<QAction *>())
+            if (a->text() == text) return a;
+        return nullptr;
+    };
+    QAction *exit = actionNamed(QString::fromUtf8("끝내기"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    ASSERT_EQ(seenEvents().size(), 1u);
+    EXPECT_EQ(seenEvents()[0], (SeenEvent{SeenEvent::From::Menu, panel, 3, 0, 0, 0, bar}));
+
+    // Dimmed in the file, made available by the program; captions change in CP949.
+    int dimmed = -1;
+    ASSERT_EQ(GetMenuBarAttribute(bar, 5, ATTR_DIMMED, &dimmed), RTE_SUCCESS);
+    EXPECT_EQ(dimmed, 1);
+    QAction *settings = actionNamed(QString::fromUtf8("설정하기..."));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isEnabled());
+    ASSERT_EQ(SetMenuBarAttribute(bar, 5, ATTR_DIMMED, 0), RTE_SUCCESS);
+    EXPECT_TRUE(settings->isEnabled());
+    ASSERT_EQ(SetMenuBarAttribute(bar, 5, ATTR_ITEM_NAME, cp949("ZEBVORNIX에 관하여...").c_str()),
+              RTE_SUCCESS);
+    EXPECT_EQ(settings->text(), QString::fromUtf8("ZEBVORNIX에 관하여..."));
+    ASSERT_EQ(SetMenuBarAttribute(bar, 4, ATTR_DIMMED, 1), RTE_SUCCESS);  // a whole menu
+    GetMenuBarAttribute(bar, 4, ATTR_DIMMED, &dimmed);
+    EXPECT_EQ(dimmed, 1);
+
+    // A callback installed at run time replaces the file's.
+    static int calls = 0;
+    ASSERT_EQ(InstallMenuCallback(bar, 10, [](int, int, void *data, int) { calls += *static_cast<int *>(data); },
+                                  new int(5)),
+              RTE_SUCCESS);
+    actionNamed(QString::fromUtf8("다른 것"))->trigger();
+    EXPECT_EQ(calls, 5);
+}
+
+TEST_F(Events, InstalledCallbacksReplaceTheFilesAndGetTheirData) {
+    static int data = 42;
+    static std::vector<int> got;
+    got.clear();
+    ASSERT_EQ(InstallCtrlCallback(
+                  panel, 6,
+                  [](int, int control, int event, void *d, int, int) {
+                      if (event == EVENT_COMMIT) got.push_back(control + *static_cast<int *>(d));
+                      return 0;
+                  },
+                  &data),
+              RTE_SUCCESS);
+    QTest::mouseClick(bodyOf(panel, 6), Qt::LeftButton);
+    EXPECT_EQ(got, std::vector<int>{6 + 42});
+    EXPECT_TRUE(eventsOf(panel, 6).empty());
+    ASSERT_EQ(InstallCtrlCallback(panel, 6, nullptr, nullptr), RTE_SUCCESS);
+    QTest::mouseClick(bodyOf(panel, 6), Qt::LeftButton);  // no callback: nothing, no crash
+    EXPECT_EQ(got.size(), 1u);
+}
+
+}  // namespace
