@@ -69,7 +69,7 @@ protected:
         return {height, width};
     }
     int widthOf(int control, const std::string &text) const { return measure(control, text).second; }
-    int lineHeight(int control) const { return measure(control, "Ag가").first; }
+    int lineHeight(int control) const { return measure(control, "Ag").first; }
 
     HIMC context(int panel = 0) const {
         int hwnd = 0;

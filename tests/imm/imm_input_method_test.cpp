@@ -197,7 +197,7 @@ protected:
         else
             x = c.left + c.width - measure(c.value.substr(split)).second - 6;
         const int y = static_cast<int>(c.top + (c.height - 22) / 2.0);
-        return {client_.x + x, client_.y + y + measure("가").first};
+        return {client_.x + x, client_.y + y + measure("Ag").first};
     }
 
     void click(const ControlState &c) {
@@ -232,8 +232,10 @@ protected:
     ScreenPoint client_;
 };
 
-const std::string kHan = "한";  // CP949 C7 D1 (this file is compiled with CP949 literals)
-const std::string kA = "아";
+// CP949 bytes of the syllables typed (this file is not compiled with CP949 literals: <chrono>
+// cannot be).
+const std::string kHan = "\xC7\xD1";  // 한
+const std::string kA = "\xBE\xC6";    // 아
 
 TEST_F(InputMethodTest, CompositionWindowFollowsTheCaretOfBothJustifications) {
     for (int index : {0, 1}) {

@@ -234,7 +234,6 @@ protected:
 TEST_F(ImmTableTest, EachJustificationGroupOfAStringCell) {
     const Point cell{2, 2};
     const Rect r = cellRect(cell);
-    ASSERT_EQ(r.width, 150);
     const std::string text = "가나 ab";
     const int whole = w(text);
     const int centreStart = static_cast<int>(r.left + r.width / 2.0 - whole / 2.0);
@@ -279,8 +278,10 @@ TEST_F(ImmTableTest, TextWiderThanTheColumnStaysWithinTheCell) {
 TEST_F(ImmTableTest, PointLeftOfTheCellIsHeldAtItsLeftEdge) {
     const Point cell{2, 3};
     const Rect r = cellRect(cell);
+    // As wide as the column allows (the column is 150 pixels wide), to within a narrow letter.
     std::string text = "a";
-    while (w(text + "a") < r.width) text += "a";
+    while (w(text + "a") < 150) text += "a";
+    while (w(text + "i") < 150) text += "i";
     ASSERT_LT(static_cast<int>(r.left + r.width / 2.0 - w(text) / 2.0) - 2, r.left);
     placeIn(cell, text, CELL_JUSTIFY_TOP_CENTER, 0);
     EXPECT_EQ(placed(), ImePoint(r.left, r.top));

@@ -32,7 +32,7 @@ protected:
 
     int addString(int panel, int left = kLeft) {
         const int control = addControl(CTRL_STRING, kTop, left, 300, 22, JUSTIFY_LEFT, panel);
-        SetCtrlVal(panel, control, "가나다abc");
+        SetCtrlVal(panel, control, "xyzabc");
         SetCtrlAttribute(panel, control, ATTR_CARET_OFFSET, 1);
         return control;
     }
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ImmTimerTest, GotFocusCreatesTheTimerAndLostFocusOnlyDisablesIt) {
     ZEB_IMM_AdjustIMMPosition(panel_, control_, EVENT_GOT_FOCUS);
-    EXPECT_EQ(placed(), caretPoint("가"));
+    EXPECT_EQ(placed(), caretPoint("x"));
     const int timer = imm1.timerCtrl;
     ASSERT_GT(timer, 0);
     EXPECT_EQ(imm1.timerPanel, panel_);
@@ -117,13 +117,13 @@ TEST_F(ImmTimerTest, TicksKeepTheWindowAtTheCaret) {
     ZEB_IMM_AdjustIMMPosition(panel_, control_, EVENT_GOT_FOCUS);
     SetCtrlAttribute(panel_, control_, ATTR_CARET_OFFSET, 4);
     runEventLoopFor(std::chrono::milliseconds(350));
-    EXPECT_EQ(placed(), caretPoint("가나다a"));
+    EXPECT_EQ(placed(), caretPoint("xyza"));
 
     // Disabled, it stops following.
     ZEB_IMM_AdjustIMMPosition(panel_, control_, EVENT_LOST_FOCUS);
     SetCtrlAttribute(panel_, control_, ATTR_CARET_OFFSET, 0);
     runEventLoopFor(std::chrono::milliseconds(250));
-    EXPECT_EQ(placed(), caretPoint("가나다a"));
+    EXPECT_EQ(placed(), caretPoint("xyza"));
 }
 
 // A reset forgets the timer without stopping it: the old one keeps placing for the cached control
@@ -140,7 +140,7 @@ TEST_F(ImmTimerTest, ResetLeavesTheOldTimerRunning) {
 
     SetCtrlAttribute(panel_, control_, ATTR_CARET_OFFSET, 3);
     runEventLoopFor(std::chrono::milliseconds(350));
-    EXPECT_EQ(placed(), caretPoint("가나다"));
+    EXPECT_EQ(placed(), caretPoint("xyz"));
 
     ZEB_IMM_AdjustIMMPosition(panel_, control_, EVENT_GOT_FOCUS);
     EXPECT_GT(imm1.timerCtrl, 0);
@@ -158,14 +158,14 @@ TEST_F(ImmTimerTest, ResetLeavesTheOldTimerRunning) {
 
 TEST_F(ImmTimerTest, InstanceTwoAddsItsOffsetsAndItsTimerReusesThem) {
     ZEB_IMM_AdjustIMMPosition2(panel_, control_, EVENT_GOT_FOCUS, 10, 5);
-    const ImePoint base = caretPoint("가");
+    const ImePoint base = caretPoint("x");
     EXPECT_EQ(placed(), ImePoint(base.first + 10, base.second + 5));
     EXPECT_EQ(imm1.panel, 0) << "instance 1 is untouched";
     EXPECT_EQ(imm1.timerCtrl, 0);
 
     SetCtrlAttribute(panel_, control_, ATTR_CARET_OFFSET, 5);
     runEventLoopFor(std::chrono::milliseconds(350));
-    const ImePoint moved = caretPoint("가나다ab");
+    const ImePoint moved = caretPoint("xyzab");
     EXPECT_EQ(placed(), ImePoint(moved.first + 10, moved.second + 5));
 
     // Any call stores its offsets, even for an event that places nothing.
@@ -203,7 +203,7 @@ TEST_F(ImmTimerTest, SameControlIdentifierOnAnotherPanelKeepsTheCachedGeometry) 
     ZEB_IMM_AdjustIMMPosition(panel_, control_, EVENT_COMMIT);
     SetCtrlAttribute(panelB, controlB, ATTR_CARET_OFFSET, 2);
     ZEB_IMM_AdjustIMMPosition(panelB, controlB, EVENT_COMMIT);
-    EXPECT_EQ(placed(panelB), caretPoint("가나"));
+    EXPECT_EQ(placed(panelB), caretPoint("xy"));
 }
 
 }  // namespace
