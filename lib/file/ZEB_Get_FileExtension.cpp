@@ -15,7 +15,7 @@ extern "C" char *ZEB_Get_FileExtension(const char *filename, char *ext) {
         if (const auto dot = zeb::file::extensionOffset(name)) found = name.substr(*dot);
     }
     if (found.size() >= zeb::file::kPathTextSize) found = {};
-    std::memmove(ext, found.data(), found.size());  // `filename` and `ext` may overlap
+    if (!found.empty()) std::memmove(ext, found.data(), found.size());  // they may overlap
     ext[found.size()] = '\0';
     return ext;
 }
