@@ -15,11 +15,11 @@ if(TARGET fuzz_datetime_text)
 endif()
 foreach(target IN LISTS _datetime_text_targets)
   target_include_directories(${target} PRIVATE ${_datetime_dir})
-  # clang converts literals to UTF-8 only and rejects -fexec-charset=CP949. Under clang the
+  # clang converts literals to UTF-8 only and rejects any other -fexec-charset. Under clang the
   # Korean texts stay UTF-8, which changes their bytes but none of the paths being fuzzed.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     get_target_property(_options ${target} COMPILE_OPTIONS)
-    list(REMOVE_ITEM _options -fexec-charset=CP949)
+    list(FILTER _options EXCLUDE REGEX "^-fexec-charset=")
     set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${_options}")
   endif()
 endforeach()
