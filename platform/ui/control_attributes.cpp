@@ -213,6 +213,7 @@ int setFontPart(Control &c, int attribute, const std::variant<int, QString> &v) 
     default: return RTE_ERR_INVALID_ATTRIBUTE;
     }
     c.body->setFont(f);
+    fitToText(c);
     return RTE_SUCCESS;
 }
 
@@ -232,7 +233,10 @@ int setInt(Control &c, int attribute, int v) {
         if (attribute == ATTR_LEFT) r.moveLeft(v);
         if (attribute == ATTR_TOP) r.moveTop(v);
         if ((attribute == ATTR_WIDTH || attribute == ATTR_HEIGHT) && v < 0) return RTE_ERR_INVALID_ARGUMENT;
-        if (attribute == ATTR_WIDTH) r.setWidth(v);
+        if (attribute == ATTR_WIDTH) {
+            r.setWidth(v);
+            c.sizeToText = false;  // a width given by the program holds
+        }
         if (attribute == ATTR_HEIGHT) r.setHeight(v);
         setControlRect(c, r);
         return RTE_SUCCESS;

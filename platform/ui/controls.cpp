@@ -190,9 +190,9 @@ std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int styl
         control->label = new QLabel(surface);
         control->label->setTextFormat(Qt::PlainText);
     }
+    control->sizeToText = kind == Kind::TextMessage;
     setControlLabel(*control, label);
     if (kind == Kind::BinarySwitch) refreshSwitchText(*control);
-    control->sizeToText = kind == Kind::TextMessage;
     setControlRect(*control, QRect(QPoint(left, top), defaultSize(kind, control->body)));
     control->body->setVisible(true);
     placeLabel(*control);
@@ -208,7 +208,7 @@ bool setControlValue(Control &c, const Value &value) {
     case Kind::TextMessage: {
         auto *label = static_cast<QLabel *>(body);
         label->setText(std::get<QString>(value));
-        if (c.sizeToText) label->resize(label->sizeHint());
+        fitToText(c);
         return true;
     }
     case Kind::String:
@@ -272,7 +272,6 @@ void setControlRect(Control &c, const QRect &rect) {
         return;
     }
     if (!c.body) return;
-    if (rect.width() != c.body->width()) c.sizeToText = false;
     c.body->setGeometry(rect);
     placeLabel(c);
 }
@@ -296,6 +295,10 @@ void setControlLabel(Control &c, const QString &text) {
     } else if (c.kind == Kind::TextMessage) {
         setControlValue(c, text);
     }
+}
+
+void fitToText(Control &c) {
+    if (c.sizeToText && c.body) c.body->resize(c.body->sizeHint());
 }
 
 void setControlVisible(Control &c, bool visible) {

@@ -38,6 +38,9 @@ void setControlRect(Control &control, const QRect &rect);
 QString controlLabel(const Control &control);
 void setControlLabel(Control &control, const QString &text);
 
+// A text message made without a width takes the size of its text (after a new text or font).
+void fitToText(Control &control);
+
 void setControlVisible(Control &control, bool visible);
 bool controlVisible(const Control &control);
 

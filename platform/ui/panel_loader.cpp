@@ -68,6 +68,7 @@ void applyFont(QWidget *body, const FontDef &def) {
 bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings, QString *error) {
     auto c = createControl(panel, def.id, def.kind, def.style, def.label, def.top, def.left);
     applyFont(c->body, def.font);
+    fitToText(*c);
     if (def.kind == Kind::Timer) {
         setTimerInterval(*c, def.interval);
         setTimerEnabled(*c, def.enabled);

@@ -94,6 +94,24 @@ TEST_F(Controls, ValuesRoundTripInTheTypeOfTheirKind) {
     EXPECT_TRUE(seenEvents().empty());  // values set by the program are not the user's commits
 }
 
+TEST_F(Controls, TextMessageWithoutWidthGrowsWithItsTextAndFont) {
+    const int plain = LoadPanel(0, "ui_test.pnl", 2);  // its message has no width in the file
+    const std::string message = cp949("프로그램을 시작합니다...");
+    ASSERT_EQ(SetCtrlVal(plain, 2, message.c_str()), RTE_SUCCESS);
+    QWidget *label = bodyOf(plain, 2);
+    const auto fits = [&] {
+        return label->width() >= label->fontMetrics().horizontalAdvance(QString::fromUtf8("프로그램을 시작합니다..."));
+    };
+    EXPECT_TRUE(fits());
+    SetCtrlAttribute(plain, 2, ATTR_TEXT_POINT_SIZE, 20);
+    EXPECT_TRUE(fits());
+    // A width the program sets holds, whatever the text.
+    SetCtrlAttribute(plain, 2, ATTR_WIDTH, 30);
+    SetCtrlVal(plain, 2, message.c_str());
+    EXPECT_EQ(label->width(), 30);
+    DiscardPanel(plain);
+}
+
 TEST_F(Controls, WrongTypesAndKindsWithoutValueAreRefused) {
     int i;
     double d;
