@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(About, HelpMenuOpensAPopUpThatOnlyALeftClickOnThePictureCloses) {
-    SetPanelPos(glovar.panelMain, 150, 250);
+    SetPanelPos(glovar.panelMain, 40, 20);  // all of it on the offscreen 800 x 600 screen
     mnuHAbout(glovar.menuBarMain, MENU_Help_HAbout, nullptr, glovar.panelMain);
     ASSERT_TRUE(isOpen());
     EXPECT_NEAR(panelInt(glovar.panelAbout, ATTR_LEFT) + 200,

@@ -108,7 +108,7 @@ TEST_F(OptionDialog, ApplySavesEverySettingWithThePositionLoadedAtStartUp) {
 }
 
 TEST_F(OptionDialog, OpensCentredOverTheMainPanel) {
-    SetPanelPos(glovar.panelMain, 200, 300);
+    SetPanelPos(glovar.panelMain, 40, 20);  // all of it on the offscreen 800 x 600 screen
     open();
     const int mainCentreX = panelInt(glovar.panelMain, ATTR_LEFT) + 756 / 2;
     const int mainCentreY = panelInt(glovar.panelMain, ATTR_TOP) + 459 / 2;

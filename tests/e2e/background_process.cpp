@@ -13,7 +13,7 @@ namespace zeb_test {
 bool BackgroundProcess::start(const std::vector<std::string> &argv,
                               const std::map<std::string, std::optional<std::string>> &env,
                               const std::filesystem::path &log, int keepFd) {
-    if (argv.empty() || pid_ > 0) return false;
+    if (argv.empty() || (pid_ > 0 && !exit_)) return false;  // one child at a time
     // The environment changes go through env(1), which replaces itself by the command: the
     // pid stays the command's and this process's own environment is left alone.
     std::vector<std::string> command{"env"};

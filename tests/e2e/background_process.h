@@ -28,7 +28,8 @@ public:
 
     // Starts argv (argv[0] looked up on PATH, no shell) with the environment changed by `env`
     // (std::nullopt removes a variable). Standard output and error go to `log`. `keepFd`, when
-    // not -1, stays open in the child under the same number. False when it could not start.
+    // not -1, stays open in the child under the same number. False when it could not start, or
+    // while the previous child still runs.
     bool start(const std::vector<std::string> &argv,
                const std::map<std::string, std::optional<std::string>> &env,
                const std::filesystem::path &log, int keepFd = -1);

@@ -67,7 +67,7 @@ ProcessResult XSession::run(const std::vector<std::string> &argv) const {
 }
 
 std::vector<std::string> XSession::windows(pid_t pid, const std::string &nameRegex) const {
-    const ProcessResult r = run({"xdotool", "search", "--onlyvisible", "--pid",
+    const ProcessResult r = run({"xdotool", "search", "--all", "--onlyvisible", "--pid",
                                  std::to_string(pid), "--name", nameRegex});
     std::vector<std::string> ids;
     std::istringstream lines(r.out);
