@@ -33,7 +33,7 @@ protected:
         if (!(query->queries() & Qt::ImCursorRectangle)) return false;
         auto *widget = static_cast<QWidget *>(watched);
         if (!widget->testAttribute(Qt::WA_InputMethodEnabled)) return false;
-        const InputContext *context = placedContextOfWindow(widget->window());
+        const InputContext *context = placedContextFor(widget);
         if (context == nullptr) return false;
         const QWidget *surface = rte::ui::panelSurface(context->panel);
         if (surface == nullptr) return false;

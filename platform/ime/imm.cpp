@@ -17,7 +17,8 @@ namespace {
 // changed; it is told only when the changed point concerns the window that has the focus.
 void announceIfFocused(const rte::ime::InputContext &context) {
     const QWidget *focus = QApplication::focusWidget();
-    if (focus != nullptr && context.window != nullptr && focus->window() == context.window)
+    const QWidget *window = context.window;
+    if (focus != nullptr && window != nullptr && (focus == window || window->isAncestorOf(focus)))
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 

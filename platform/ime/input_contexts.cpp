@@ -49,9 +49,10 @@ InputContext *findContext(const void *handle) {
     return nullptr;
 }
 
-const InputContext *placedContextOfWindow(const QWidget *window) {
-    for (const auto &c : contexts())
-        if (c->window == window && c->compositionPoint()) return c.get();
+const InputContext *placedContextFor(const QWidget *widget) {
+    for (const QWidget *w = widget; w != nullptr; w = w->parentWidget())
+        for (const auto &c : contexts())
+            if (c->window == w && c->compositionPoint()) return c.get();
     return nullptr;
 }
 

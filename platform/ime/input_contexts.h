@@ -27,8 +27,9 @@ InputContext *contextForPanel(int panel);
 // The context behind a handle given out by contextForPanel, or null for anything else.
 InputContext *findContext(const void *handle);
 
-// The context of a window whose composition point is set, or null.
-const InputContext *placedContextOfWindow(const QWidget *window);
+// The context with a composition point set whose panel window holds `widget` (the innermost
+// such panel when panels are nested), or null.
+const InputContext *placedContextFor(const QWidget *widget);
 
 }  // namespace rte::ime
 

@@ -8,12 +8,19 @@
 //
 // Point sizes become pixels exactly as for a widget's font: QFontMetrics without a paint device
 // uses the screen's logical resolution, the one Qt uses when a control draws with the same font.
+//
+// Widths are remembered per metafont. Shaping a line costs Qt tens of microseconds (over a
+// hundred for text that switches often between Hangul and Latin), and callers measure the same
+// few texts again and again: the input-method placement re-measures the caret's text and every
+// line of a text box ten times a second while nothing changes.
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/codepage.h"
 #include "core/engine.h"
@@ -32,9 +39,26 @@ struct FontDefinition {
     bool operator==(const FontDefinition &) const = default;
 };
 
+// Enough for every line of a large text box; past it the remembered widths start over.
+constexpr std::size_t kRememberedWidths = 1024;
+
 struct MetaFont {
     FontDefinition definition;
-    std::optional<QFontMetrics> metrics;  // built on first measurement
+    std::optional<QFontMetrics> metrics;            // built on first measurement
+    std::unordered_map<std::string, int> widths;    // by CP949 text, for these metrics
+
+    void forgetMetrics() {
+        metrics.reset();
+        widths.clear();
+    }
+    int width(std::string_view text) {
+        std::string key(text);
+        if (auto known = widths.find(key); known != widths.end()) return known->second;
+        if (widths.size() >= kRememberedWidths) widths.clear();
+        const int w = metrics->horizontalAdvance(rte::fromCp949(text));
+        widths.emplace(std::move(key), w);
+        return w;
+    }
 };
 
 // Keyed by the CP949 bytes of the name: names compare exactly, case included.
@@ -49,7 +73,7 @@ void forgetMetricsWhenToolkitEnds(QApplication *app) {
     if (app == watched) return;
     watched = app;
     QObject::connect(app, &QObject::destroyed, [] {
-        for (auto &entry : metaFonts()) entry.second.metrics.reset();
+        for (auto &entry : metaFonts()) entry.second.forgetMetrics();
         watched = nullptr;
     });
 }
@@ -80,7 +104,7 @@ RTE_API int CreateMetaFont(const char *metaFontName, const char *typefaceName, i
     MetaFont &font = metaFonts()[metaFontName];
     if (font.definition != definition) {
         font.definition = std::move(definition);
-        font.metrics.reset();
+        font.forgetMetrics();
     }
     return RTE_SUCCESS;
 }
@@ -99,7 +123,7 @@ RTE_API int GetTextDisplaySize(const char *text, const char *metaFontName, int *
         font.metrics.emplace(makeFont(font.definition));
     }
     if (height) *height = font.metrics->height();
-    if (width) *width = font.metrics->horizontalAdvance(rte::fromCp949(text));
+    if (width) *width = font.width(text);
     return RTE_SUCCESS;
 }
 

@@ -1,6 +1,6 @@
-// Prints what the engine reports of the monitors, the virtual screen and (with --frame, after
-// showing a panel and waiting for the window manager's frame) the window frame, one fact a line,
-// for tests that run it on a real X server or with no display at all.
+// Prints what the engine reports of the monitors, the virtual screen, text measurement and
+// (with --frame, after showing a panel and waiting for the window manager's frame) the window
+// frame, one fact a line, for tests that run it on a real X server or with no display at all.
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
@@ -33,6 +33,13 @@ void printMonitors() {
                 GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
+void printMeasurement() {
+    const int rcFont = CreateMetaFont("probe", "NanumGothic", 10, 0, 0, 0, 0);
+    int height = 0, width = 0;
+    const int rcSize = GetTextDisplaySize("text", "probe", &height, &width);
+    std::printf("measure rc=%d,%d height=%d width=%d\n", rcFont, rcSize, height, width);
+}
+
 // The window manager frames a window some time after it is shown; Qt learns the frame then.
 void printFrame() {
     const int panel = NewPanel(0, "probe frame", 300, 300, 100, 200);
@@ -56,6 +63,7 @@ void printFrame() {
 int main(int argc, char **argv) {
     if (InitRTE(nullptr, argv, 0) == 0) return 3;
     printMonitors();
+    printMeasurement();
     if (argc > 1 && std::strcmp(argv[1], "--frame") == 0) printFrame();
     std::fflush(stdout);
     CloseRTE();

@@ -147,6 +147,7 @@ TEST(MonitorsOnX, TwoMonitorsAreReportedWhereTheyAre) {
               (std::vector<int>{-1280, -100, 1280, 1024}));
     // The virtual screen bounds both: from (-1280, -100) to (1920, 1080).
     EXPECT_TRUE(contains(r.out, "virtual width=3200 height=1180")) << r.out;
+    EXPECT_TRUE(contains(r.out, "measure rc=0,0")) << r.out;
 }
 
 TEST(MonitorsOnX, FrameIsTheWindowManagersFrame) {
@@ -179,4 +180,6 @@ TEST(MonitorsWithoutDisplay, QuestionsFailCleanly) {
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "monitors rc=-6,-6 count=0 first=0")) << r.out;
     EXPECT_TRUE(contains(r.out, "virtual width=0 height=0")) << r.out;
+    // A metafont can be defined, but measuring needs the toolkit.
+    EXPECT_TRUE(contains(r.out, "measure rc=0,-6")) << r.out;
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "korean_text.h"
 #include "panel_widgets.h"
@@ -52,6 +53,26 @@ TEST(TextMetrics, RedefiningTheNameChangesTheFont) {
     const Size back = measure(cp949(u8"가나다라마바사"), "Redefined");
     EXPECT_EQ(back.width, small.width);
     EXPECT_EQ(back.height, small.height);
+}
+
+TEST(TextMetrics, ManyDifferentTextsAreEachMeasuredRight) {
+    // More texts than the metafont remembers widths for, twice over: each text keeps its own
+    // width, and a longer text is wider.
+    ASSERT_EQ(CreateMetaFont("Many", "NanumGothic", 9, 0, 0, 0, 0), 0);
+    std::vector<int> first;
+    std::string text;
+    for (int n = 1; n <= 1100; ++n) {
+        text += 'x';
+        first.push_back(measure(text, "Many").width);
+        if (n > 1) {
+            ASSERT_GT(first[n - 1], first[n - 2]) << n;
+        }
+    }
+    text.clear();
+    for (int n = 1; n <= 1100; ++n) {
+        text += 'x';
+        ASSERT_EQ(measure(text, "Many").width, first[n - 1]) << n;
+    }
 }
 
 TEST(TextMetrics, MatchesTheTextAControlDrawsInTheSameFont) {
