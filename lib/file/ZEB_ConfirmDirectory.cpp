@@ -15,4 +15,6 @@ extern "C" int ZEB_ConfirmDirectory(const char *path) {
     return status == 0 ? 1 : 0;
 }
 
-extern "C" int ZEB_ConfirmFolder(const char *path) { return ZEB_ConfirmDirectory(path); }
+extern "C" int ZEB_ConfirmFolder(const char *path) {
+    return ZEB_ConfirmDirectory(path);
+}

@@ -3,9 +3,9 @@
 // A directory opens for reading here, but it is not a file: it counts as not there, so that
 // ZEB_File_isExist (built on this) says no for it.
 #include <ZebLib.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
-#include <sys/stat.h>
 
 extern "C" long ZEB_GetFileSize(const char *filename, long *fsize) {
     if (filename == nullptr) return -1;

@@ -6,4 +6,6 @@ extern "C" int ZEB_isDirectory(const char *path) {
     return GetFileAttrs(path, nullptr, nullptr, nullptr, nullptr) == 1 ? 1 : 0;
 }
 
-extern "C" int ZEB_isFolder(const char *path) { return ZEB_isDirectory(path); }
+extern "C" int ZEB_isFolder(const char *path) {
+    return ZEB_isDirectory(path);
+}

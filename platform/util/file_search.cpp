@@ -34,12 +34,12 @@ struct Wanted {
 
     bool accepts(const rte::util::EntryAttributes &a) const {
         switch (a.kind) {
-        case rte::util::EntryKind::Directory:
-            return directory;
-        case rte::util::EntryKind::File:
-            return normal || (readOnly && a.readOnly) || (hidden && a.hidden);
-        case rte::util::EntryKind::Other:
-            break;
+            case rte::util::EntryKind::Directory:
+                return directory;
+            case rte::util::EntryKind::File:
+                return normal || (readOnly && a.readOnly) || (hidden && a.hidden);
+            case rte::util::EntryKind::Other:
+                break;
         }
         return false;
     }
@@ -54,7 +54,8 @@ SearchPath splitSearchPath(std::string_view path) {
     while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
     const auto slash = path.rfind('/');
     if (slash == std::string_view::npos) return {".", std::string(path)};
-    return {std::string(slash == 0 ? "/" : path.substr(0, slash)), std::string(path.substr(slash + 1))};
+    return {std::string(slash == 0 ? "/" : path.substr(0, slash)),
+            std::string(path.substr(slash + 1))};
 }
 
 bool hasWildcard(std::string_view pattern) {

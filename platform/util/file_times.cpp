@@ -6,10 +6,10 @@
 // applies on that day. Each setter changes only its half (date or time of day) and keeps the
 // other half of the current stamp; setting the date also keeps the fraction of a second.
 // time_t is 64-bit here, so dates after 2038 work.
-#include <chrono>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <chrono>
+#include <ctime>
 
 #include "rte.h"
 #include "util/system_error.h"
@@ -36,9 +36,9 @@ int writeStamp(const char *fileName, Stamp stamp) {
     const std::tm wanted = stamp.local;
     const time_t seconds = mktime(&stamp.local);
     // -1 is also one second before 1970; the normalised fields tell a real failure from it.
-    if (seconds == static_cast<time_t>(-1) && (stamp.local.tm_year != wanted.tm_year ||
-                                               stamp.local.tm_mon != wanted.tm_mon ||
-                                               stamp.local.tm_mday != wanted.tm_mday))
+    if (seconds == static_cast<time_t>(-1) &&
+        (stamp.local.tm_year != wanted.tm_year || stamp.local.tm_mon != wanted.tm_mon ||
+         stamp.local.tm_mday != wanted.tm_mday))
         return RTE_ERR_INVALID_ARGUMENT;
     const timespec times[2] = {{0, UTIME_OMIT}, {seconds, stamp.nanoseconds}};
     return utimensat(AT_FDCWD, fileName, times, 0) == 0 ? RTE_SUCCESS

@@ -1,9 +1,9 @@
 // files.cpp - kinds and attributes of paths, and creating, renaming and deleting entries.
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 #include "rte.h"
 #include "util/file_attributes.h"
@@ -19,22 +19,22 @@ void store(int *out, int value) {
 
 extern "C" {
 
-RTE_API int GetFileAttrs(const char *path, int *readOnly, int *system, int *hidden,
-                         int *archive) {
+RTE_API int GetFileAttrs(const char *path, int *readOnly, int *system, int *hidden, int *archive) {
     if (path == nullptr) return RTE_ERR_INVALID_ARGUMENT;
     rte::util::EntryAttributes attrs;
-    if (const int result = rte::util::examinePath(path, attrs); result != RTE_SUCCESS) return result;
+    if (const int result = rte::util::examinePath(path, attrs); result != RTE_SUCCESS)
+        return result;
     store(readOnly, attrs.readOnly ? 1 : 0);
-    store(system, 0);   // no such attribute here
+    store(system, 0);  // no such attribute here
     store(hidden, attrs.hidden ? 1 : 0);
     store(archive, 0);  // no such attribute here
     switch (attrs.kind) {
-    case rte::util::EntryKind::File:
-        return 0;
-    case rte::util::EntryKind::Directory:
-        return 1;
-    case rte::util::EntryKind::Other:
-        break;
+        case rte::util::EntryKind::File:
+            return 0;
+        case rte::util::EntryKind::Directory:
+            return 1;
+        case rte::util::EntryKind::Other:
+            break;
     }
     // A device, pipe or socket is neither a file nor a directory.
     return RTE_ERR_TYPE_MISMATCH;
@@ -56,8 +56,7 @@ RTE_API int RenameFile(const char *existingFileName, const char *newFileName) {
     // A file system without the no-replace flag: check, then rename (a small window remains).
     struct stat st {};
     if (lstat(newFileName, &st) == 0) return rte::util::resultFromErrno(EEXIST);
-    return rename(existingFileName, newFileName) == 0 ? RTE_SUCCESS
-                                                      : rte::util::lastSystemError();
+    return rename(existingFileName, newFileName) == 0 ? RTE_SUCCESS : rte::util::lastSystemError();
 }
 
 // Deletes a file; a directory is not a file and stays.

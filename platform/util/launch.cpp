@@ -9,13 +9,13 @@
 // We do not wait for the program, yet it must not stay a zombie once it ends: a detached thread
 // per launch waits for exactly that child. If the process ignores SIGCHLD or reaps children
 // itself, that wait simply returns.
-#include <cerrno>
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 #include "rte.h"
 #include "util/system_error.h"
@@ -39,10 +39,11 @@ public:
         sigset_t all;
         sigemptyset(&none);
         sigfillset(&all);
-        ok_ = posix_spawnattr_setsigmask(&attr_, &none) == 0 &&
-              posix_spawnattr_setsigdefault(&attr_, &all) == 0 &&
-              posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
-              posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1) == 0;
+        ok_ =
+            posix_spawnattr_setsigmask(&attr_, &none) == 0 &&
+            posix_spawnattr_setsigdefault(&attr_, &all) == 0 &&
+            posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
+            posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1) == 0;
     }
     ~SpawnSetup() {
         if (!ok_) return;

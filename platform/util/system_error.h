@@ -13,21 +13,23 @@ namespace rte::util {
 // meaning "nothing matches", and a failed system call must not be mistaken for that.
 constexpr int resultFromErrno(int error) noexcept {
     switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return RTE_ERR_FILE_NOT_FOUND;
-    case ENOMEM:
-        return RTE_ERR_OUT_OF_MEMORY;
-    case ENAMETOOLONG:
-    case EINVAL:
-        return RTE_ERR_INVALID_ARGUMENT;
-    default:
-        return RTE_ERR_IO;
+        case ENOENT:
+        case ENOTDIR:
+            return RTE_ERR_FILE_NOT_FOUND;
+        case ENOMEM:
+            return RTE_ERR_OUT_OF_MEMORY;
+        case ENAMETOOLONG:
+        case EINVAL:
+            return RTE_ERR_INVALID_ARGUMENT;
+        default:
+            return RTE_ERR_IO;
     }
 }
 
 // The code for the errno left by the system call that just failed.
-inline int lastSystemError() noexcept { return resultFromErrno(errno); }
+inline int lastSystemError() noexcept {
+    return resultFromErrno(errno);
+}
 
 }  // namespace rte::util
 

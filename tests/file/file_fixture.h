@@ -3,9 +3,9 @@
 #ifndef ZEB_TEST_FILE_FIXTURE_H
 #define ZEB_TEST_FILE_FIXTURE_H
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 

@@ -1,10 +1,10 @@
 // ZEB_Extract_Filename_only, ZEB_Get_FileExtension and ZEB_change_extension: backslash-separated
 // paths, CP949 names, and inputs longer than a working text.
 #include <ZebLib.h>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -49,41 +49,44 @@ void expectEach(std::string (*apply)(const std::string &), std::initializer_list
 }
 
 TEST(ExtractFilenameOnly, TakesTheTextAfterTheLastBackslash) {
-    expectEach(extract, {
-        {"C:\\data\\setup.ini", "setup.ini"},
-        {"setup.ini", "setup.ini"},
-        {"dir/sub/file.txt", "dir/sub/file.txt"},  // a forward slash is no separator
-        {"\\\\server\\share\\a.b", "a.b"},
-        {"C:\\data\\", ""},
-        {"\\", ""},
-        {"", ""},
-        {"C:\\자료\\설정 파일.ini", "설정 파일.ini"},
-        // Longer than a working text: cut to 259 bytes, and never inside a character.
-        {"C:\\" + std::string(300, 'x'), std::string(259, 'x')},
-        {"C:\\" + repeat("가", 200), repeat("가", 129)},
-    });
+    expectEach(extract,
+               {
+                   {"C:\\data\\setup.ini", "setup.ini"},
+                   {"setup.ini", "setup.ini"},
+                   {"dir/sub/file.txt", "dir/sub/file.txt"},  // a forward slash is no separator
+                   {"\\\\server\\share\\a.b", "a.b"},
+                   {"C:\\data\\", ""},
+                   {"\\", ""},
+                   {"", ""},
+                   {"C:\\자료\\설정 파일.ini", "설정 파일.ini"},
+                   // Longer than a working text: cut to 259 bytes, and never inside a character.
+                   {"C:\\" + std::string(300, 'x'), std::string(259, 'x')},
+                   {"C:\\" + repeat("가", 200), repeat("가", 129)},
+               });
 }
 
 TEST(GetFileExtension, TakesTheLastDotOfTheFileName) {
-    expectEach(extension, {
-        {"C:\\data\\setup.ini", ".ini"},
-        {"archive.tar.gz", ".gz"},
-        {"a.b.c", ".c"},
-        {"name.", "."},
-        {".profile", ""},  // a leading dot starts the name
-        {".ini", ""},
-        {"C:\\data\\.ini", ""},
-        {"README", ""},
-        {"", ""},
-        {"C:\\dir.d\\file", ""},  // the dot is in a directory
-        {"dir/sub.d/file", ".d/file"},  // a forward slash is an ordinary character
-        {"C:\\data\\", ""},  // no file name at all
-        {"\\\\\\", ""},
-        {"C:\\자료.d\\설정.ini", ".ini"},
-        {"C:\\자료\\설정", ""},
-        {"a." + std::string(258, 'e'), "." + std::string(258, 'e')},  // 259 bytes: whole
-        {"a." + std::string(259, 'e'), ""},  // longer than a working text: none, never cut
-    });
+    expectEach(
+        extension,
+        {
+            {"C:\\data\\setup.ini", ".ini"},
+            {"archive.tar.gz", ".gz"},
+            {"a.b.c", ".c"},
+            {"name.", "."},
+            {".profile", ""},  // a leading dot starts the name
+            {".ini", ""},
+            {"C:\\data\\.ini", ""},
+            {"README", ""},
+            {"", ""},
+            {"C:\\dir.d\\file", ""},        // the dot is in a directory
+            {"dir/sub.d/file", ".d/file"},  // a forward slash is an ordinary character
+            {"C:\\data\\", ""},             // no file name at all
+            {"\\\\\\", ""},
+            {"C:\\자료.d\\설정.ini", ".ini"},
+            {"C:\\자료\\설정", ""},
+            {"a." + std::string(258, 'e'), "." + std::string(258, 'e')},  // 259 bytes: whole
+            {"a." + std::string(259, 'e'), ""},  // longer than a working text: none, never cut
+        });
 }
 
 // Both take a name and fill a buffer, which may be the name's own.

@@ -1,7 +1,7 @@
 // ZEB_GetFileSize and ZEB_File_isExist.
 #include <ZebLib.h>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "file_fixture.h"
 
@@ -34,7 +34,8 @@ TEST_F(FileSize, MeasuresFilesThatOpen) {
 
 // A directory opens for reading on this system, but it is not an existing file.
 TEST_F(FileSize, TreatsDirectoriesAndMissingFilesAsNotThere) {
-    for (const std::string &path : {at("dir"), at("missing"), at("five.bin/below"), std::string()}) {
+    for (const std::string &path :
+         {at("dir"), at("missing"), at("five.bin/below"), std::string()}) {
         SCOPED_TRACE(path);
         long stored = -42;
         EXPECT_EQ(ZEB_GetFileSize(path.c_str(), &stored), -1);

@@ -19,9 +19,10 @@ protected:
         options.env = {{"DISPLAY", std::nullopt},
                        {"WAYLAND_DISPLAY", std::nullopt},
                        {"QT_QPA_PLATFORM", std::nullopt}};
-        return zeb_test::runProcess({(zeb_test::selfDirectory() / "file_move_bak_headless").string(),
-                                     path, std::to_string(flagOverwrite)},
-                                    options);
+        return zeb_test::runProcess(
+            {(zeb_test::selfDirectory() / "file_move_bak_headless").string(), path,
+             std::to_string(flagOverwrite)},
+            options);
     }
 };
 
@@ -32,7 +33,8 @@ TEST_F(MoveBakHeadless, AQuestionAnsweredNoChangesNothing) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, "0\n");
     // On this system the whole path is the backup's "file name": the backslash separates.
-    const std::string question = at("a.ini.bak") + zeb_test::utf8(u8" 라는 파일이 존재합니다. 덮어쓸까요?");
+    const std::string question =
+        at("a.ini.bak") + zeb_test::utf8(u8" 라는 파일이 존재합니다. 덮어쓸까요?");
     EXPECT_NE(run.err.find(zeb_test::utf8(u8"질문: ") + question), std::string::npos) << run.err;
     EXPECT_EQ(readFile("a.ini"), "new");
     EXPECT_EQ(readFile("a.ini.bak"), "old");

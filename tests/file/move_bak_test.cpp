@@ -1,7 +1,7 @@
 // ZEB_File_MoveBak where no question is asked.
 #include <ZebLib.h>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "file_fixture.h"
 

@@ -1,7 +1,7 @@
 // ZEB_isFile, ZEB_isDirectory/ZEB_isFolder and ZEB_ConfirmDirectory/ZEB_ConfirmFolder.
 #include <ZebLib.h>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "file_fixture.h"
 

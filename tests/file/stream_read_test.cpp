@@ -1,11 +1,11 @@
 // ZEB_Get_FileLength and ZEB_Get_File_val_cap: results, and the stream's position unchanged.
 #include <ZebLib.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <climits>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -48,20 +48,16 @@ TEST(GetFileValCap, ReadsLittleEndianValuesRelativeToThePosition) {
         long expected;
     };
     const Case cases[] = {
-        {0, 2, 0, 0x1234},
-        {0, 1, 2, 255},  // unsigned: 0xFF is 255, not -1
-        {0, 4, 0, 0x80FF1234L},
-        {0, 4, 4, 0x04030201},
+        {0, 2, 0, 0x1234},      {0, 1, 2, 255},  // unsigned: 0xFF is 255, not -1
+        {0, 4, 0, 0x80FF1234L}, {0, 4, 4, 0x04030201},
         {2, 2, 2, 0x0201},  // the offset counts from the current position
-        {5, 1, -5, 0x34},
-        {2, 4, 0, 0x0201'80FFL},
+        {5, 1, -5, 0x34},       {2, 4, 0, 0x0201'80FFL},
         {0, 4, 7, 0xAA04},  // only two bytes left: they are read, zero-extended
         {0, 1, 9, 0},       // at the end
         {0, 4, 100, 0},     // beyond it
         {0, 1, -1, 0},      // before the start
         {0, 0, 0, 0},       // sizes outside 1-4
-        {0, 5, 0, 0},
-        {0, -1, 0, 0},
+        {0, 5, 0, 0},           {0, -1, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "position " << c.position << ", byte " << c.byte

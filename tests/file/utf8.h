@@ -6,7 +6,9 @@
 
 namespace zeb_test {
 
-inline std::string utf8(const char8_t *text) { return reinterpret_cast<const char *>(text); }
+inline std::string utf8(const char8_t *text) {
+    return reinterpret_cast<const char *>(text);
+}
 
 }  // namespace zeb_test
 

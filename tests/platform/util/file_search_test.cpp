@@ -1,7 +1,7 @@
 // GetFirstFile: patterns in the last component, attribute selection, errors.
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "environment.h"
@@ -50,14 +50,14 @@ TEST_F(FirstFile, FindsTheFirstWantedMatch) {
         std::string name;
     };
     const Case cases[] = {
-        {"*.ini", kFiles, 0, "a.ini"},          // first in byte order, wildcards skip ".hidden.ini"
-        {"*.ini", kDirectories, 0, "zdir.ini"}, // only directories asked for
+        {"*.ini", kFiles, 0, "a.ini"},  // first in byte order, wildcards skip ".hidden.ini"
+        {"*.ini", kDirectories, 0, "zdir.ini"},  // only directories asked for
         {"?.ini", kFiles, 0, "a.ini"},
-        {"*", kDirectories, 0, "sub"},          // ".cfg" needs its dot named
+        {"*", kDirectories, 0, "sub"},  // ".cfg" needs its dot named
         {".*", kDirectories, 0, ".cfg"},
         {".cfg", kDirectories, 0, ".cfg"},
-        {"*.txt", kReadOnly, 0, "ro.txt"},      // read-only by mode, even for the superuser
-        {"*.ini", kHidden, -1, ""},             // a wildcard never matches the leading dot
+        {"*.txt", kReadOnly, 0, "ro.txt"},  // read-only by mode, even for the superuser
+        {"*.ini", kHidden, -1, ""},         // a wildcard never matches the leading dot
         {".*.ini", kHidden, 0, ".hidden.ini"},
         {"x[1]*", kFiles, 0, "x[1].txt"},       // '[' stands for itself
         {"back\\*", kFiles, 0, "back\\slash"},  // so does a backslash
@@ -65,11 +65,11 @@ TEST_F(FirstFile, FindsTheFirstWantedMatch) {
         {"sub/", kDirectories, 0, "sub"},
         {"sub/.", kDirectories, 0, "."},
         {"/", kDirectories, 0, "/"},
-        {"sub", kFiles, -1, ""},                // a directory where files are asked for
-        {"a.ini", kDirectories, -1, ""},        // a file where directories are asked for
+        {"sub", kFiles, -1, ""},          // a directory where files are asked for
+        {"a.ini", kDirectories, -1, ""},  // a file where directories are asked for
         {"missing", kDirectories, -1, ""},
         {"*.none", kFiles, -1, ""},
-        {"sub/*", kFiles, -1, ""},              // an empty directory
+        {"sub/*", kFiles, -1, ""},  // an empty directory
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -92,8 +92,7 @@ TEST_F(FirstFile, RefusesMissingArguments) {
     char out[RTE_MAX_PATHNAME_LEN];
     EXPECT_EQ(GetFirstFile(nullptr, 1, 0, 0, 0, 0, 1, out), RTE_ERR_INVALID_ARGUMENT);
     EXPECT_EQ(GetFirstFile("", 1, 0, 0, 0, 0, 1, out), RTE_ERR_INVALID_ARGUMENT);
-    EXPECT_EQ(GetFirstFile(tmp.str().c_str(), 1, 0, 0, 0, 0, 1, nullptr),
-              RTE_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(GetFirstFile(tmp.str().c_str(), 1, 0, 0, 0, 0, 1, nullptr), RTE_ERR_INVALID_ARGUMENT);
 }
 
 }  // namespace

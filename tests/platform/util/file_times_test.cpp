@@ -1,14 +1,14 @@
 // GetFileDate, RTE_GetFileTime, SetFileDate and RTE_SetFileTime: the modification time in local
 // time, with the time zone fixed by the test.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include "environment.h"
 #include "rte.h"
@@ -24,8 +24,10 @@ public:
         tzset();
     }
     ~FixedTimeZone() {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     FixedTimeZone(const FixedTimeZone &) = delete;
@@ -83,9 +85,9 @@ TEST_F(FileTimes, RoundTripsAndStoresTheRightInstant) {
         time_t utcSeconds;
     };
     const Case cases[] = {
-        {{2011, 12, 23, 13, 45, 7}, 1324615507},   // 2011-12-23 04:45:07 UTC
-        {{2012, 2, 29, 0, 0, 0}, 1330441200},      // leap day, local midnight
-        {{2040, 2, 29, 23, 59, 59}, 2214140399},   // beyond 2038
+        {{2011, 12, 23, 13, 45, 7}, 1324615507},  // 2011-12-23 04:45:07 UTC
+        {{2012, 2, 29, 0, 0, 0}, 1330441200},     // leap day, local midnight
+        {{2040, 2, 29, 23, 59, 59}, 2214140399},  // beyond 2038
         {{2100, 12, 31, 12, 0, 0}, 4133905200},
     };
     for (const Case &c : cases) {
@@ -138,9 +140,9 @@ TEST_F(FileTimes, RefusesImpossibleDatesAndTimes) {
     struct DateCase {
         int month, day, year;
     };
-    for (const DateCase d : {DateCase{2, 30, 2011}, DateCase{2, 29, 2011}, DateCase{13, 1, 2011},
-                             DateCase{0, 1, 2011}, DateCase{4, 31, 2011}, DateCase{1, 0, 2011},
-                             DateCase{1, 1, 100000}}) {
+    for (const DateCase d :
+         {DateCase{2, 30, 2011}, DateCase{2, 29, 2011}, DateCase{13, 1, 2011}, DateCase{0, 1, 2011},
+          DateCase{4, 31, 2011}, DateCase{1, 0, 2011}, DateCase{1, 1, 100000}}) {
         SCOPED_TRACE(std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
                      std::to_string(d.day));
         EXPECT_EQ(SetFileDate(file.c_str(), d.month, d.day, d.year), RTE_ERR_INVALID_ARGUMENT);

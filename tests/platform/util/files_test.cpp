@@ -1,7 +1,7 @@
 // GetFileAttrs, MakeDir, RenameFile and RTE_DeleteFile.
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
@@ -48,8 +48,8 @@ TEST_F(UtilFiles, GetFileAttrsTellsKindAndAttributes) {
         {at(".hidden"), 0, 0, 1},
         {at("dir"), 1, 0, 0},
         {at("dir/"), 1, 0, 0},
-        {at(".config/"), 1, 0, 1},      // the name, not the trailing slash, decides
-        {at("dir/.."), 1, 0, 0},        // ".." is a position, not a hidden name
+        {at(".config/"), 1, 0, 1},  // the name, not the trailing slash, decides
+        {at("dir/.."), 1, 0, 0},    // ".." is a position, not a hidden name
         {at("missing"), RTE_ERR_FILE_NOT_FOUND, -9, -9},
         {at("plain.txt/below"), RTE_ERR_FILE_NOT_FOUND, -9, -9},
         {"/dev/null", RTE_ERR_TYPE_MISMATCH, -9, -9},  // neither file nor directory

@@ -1,14 +1,14 @@
 // LaunchExecutable: argument vectors reach the program verbatim, no shell, no zombie.
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "environment.h"
@@ -50,8 +50,7 @@ int countChildren() {
         if (close == std::string::npos) continue;
         char state = 0;
         int ppid = 0;
-        if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) == 2 &&
-            ppid == getpid())
+        if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid())
             ++count;
     }
     return count;

@@ -1,6 +1,6 @@
 // GetProjectDir and MakePathname.
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 
 #include "environment.h"
