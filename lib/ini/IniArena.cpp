@@ -37,8 +37,9 @@ void *Arena::do_allocate(std::size_t bytes, std::size_t alignment) {
     const std::size_t padding =
         (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
     if (next_ == nullptr || padding + bytes > left_) {
-        next_ = newBlock(kBlockSize);
-        left_ = kBlockSize;
+        next_ = newBlock(nextBlockSize_);
+        left_ = nextBlockSize_;
+        if (nextBlockSize_ < kLastBlockSize) nextBlockSize_ *= 2;
         return do_allocate(bytes, alignment);
     }
     char *result = next_ + padding;

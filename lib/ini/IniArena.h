@@ -1,5 +1,6 @@
 // IniArena.h - the memory of one INI store: every name, value, comment and list node of a store
-// is carved out of 64 KiB blocks that are released together when the store goes. A store lives
+// is carved out of blocks (4 KiB at first, doubling up to 64 KiB, so that a store of a few
+// settings stays small) that are released together when the store goes. A store lives
 // for one load or one save, so nothing is given back earlier; in exchange a store costs no
 // allocator overhead per item and is released in a few calls whatever its size.
 #ifndef ZEB_INI_INIARENA_H
@@ -27,9 +28,10 @@ private:
     struct Block {
         Block *previous;
     };
-    static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t kFirstBlockSize = 4 * 1024;
+    static constexpr std::size_t kLastBlockSize = 64 * 1024;
     // Requests above this get a block of their own, so a block never wastes more than this.
-    static constexpr std::size_t kLargeRequest = kBlockSize / 8;
+    static constexpr std::size_t kLargeRequest = kFirstBlockSize / 2;
 
     void *do_allocate(std::size_t bytes, std::size_t alignment) override;
     void do_deallocate(void *, std::size_t, std::size_t) override {}
@@ -41,6 +43,7 @@ private:
     Block *blocks_ = nullptr;  // most recent first
     char *next_ = nullptr;     // free space of the current block
     std::size_t left_ = 0;
+    std::size_t nextBlockSize_ = kFirstBlockSize;
 };
 
 }  // namespace zeb::ini

@@ -1,0 +1,117 @@
+// Fuzz target "ini": any bytes as an INI file, read into a sorting and a non-sorting store,
+// written back and read again, and loaded through a registry; and the same bytes (up to the
+// first NUL) as a string value, which must come back unchanged from the store and from a file.
+// Run it with ASAN_OPTIONS=max_malloc_fill_size=0: filling every fresh block costs more than
+// the target itself.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "IniStore.h"
+#include "ZebLib.h"
+
+namespace {
+
+// A private directory, on the memory file system when there is one (saves sync to disk),
+// removed at exit.
+class WorkDirectory {
+public:
+    WorkDirectory() {
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        path_ = (base / "zeb-fuzz-ini-XXXXXX").string();
+        if (mkdtemp(path_.data()) == nullptr) std::abort();
+    }
+    ~WorkDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string &workDirectory() {
+    static const WorkDirectory directory;
+    return directory.path();
+}
+
+void writeFile(const std::string &path, const std::uint8_t *data, std::size_t size) {
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+// Reads the file into a store of either kind and asks for values; a sorting store also writes
+// itself out and reads that back.
+void exerciseStore(const std::string &input, const std::string &output, int sorting) {
+    IniStore store = Ini_New(sorting);
+    if (Ini_ReadFromFile(store, input.c_str()) != 0) std::abort();
+    int i = 0;
+    double d = 0;
+    char *copy = nullptr;
+    Ini_GetInt(store, "A", "k", &i);
+    Ini_GetDouble(store, "a", "K", &d);
+    if (Ini_GetStringCopy(store, " A ", "k", &copy) == 1) std::free(copy);
+    if (sorting != 0) {
+        Ini_PutString(store, "A", "k", "replaced");
+        if (Ini_WriteToFile(store, output.c_str()) != 0) std::abort();
+        if (Ini_ReadFromFile(store, output.c_str()) != 0) std::abort();
+    }
+    Ini_Dispose(store);
+}
+
+void loadThroughRegistry(const std::string &input) {
+    static char text[100];
+    static char general[100];
+    int number = 0;
+    double real = 0;
+    ZEB_INI_s ini{};
+    ZEB_INI_Initialize2(&ini, 4);
+    ini.AddItemString(&ini, "A", 0, text, "k", "", 0, 0);
+    ini.AddItemString(&ini, "General", 0, general, "strSTRING", "", 0, 0);
+    ini.AddItemInt(&ini, "A", 0, &number, "K", 0, 0, 0);
+    ini.AddItemDouble(&ini, "Option", 0, &real, "numOptTime", 0.0, 0, 0);
+    if (ini.Load(&ini, input.c_str(), 0) != 1) std::abort();
+    if (std::strlen(text) >= 100 || std::strlen(general) >= 100) std::abort();
+    ZEB_INI_Finish(&ini);
+}
+
+// Escaping, pieces and quoting must give back every string exactly.
+void roundTripString(const std::string &value, const std::string &path) {
+    IniStore store = Ini_New(1);
+    Ini_PutString(store, "S", "k", value.c_str());
+    char *copy = nullptr;
+    if (Ini_GetStringCopy(store, "S", "k", &copy) != 1 || value != copy) std::abort();
+    std::free(copy);
+    if (Ini_WriteToFile(store, path.c_str()) != 0) std::abort();
+    Ini_Dispose(store);
+    store = Ini_New(1);
+    if (Ini_ReadFromFile(store, path.c_str()) != 0) std::abort();
+    if (Ini_GetStringCopy(store, "S", "k", &copy) != 1 || value != copy) std::abort();
+    std::free(copy);
+    Ini_Dispose(store);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string input = workDirectory() + "/input.ini";
+    const std::string output = workDirectory() + "/output.ini";
+    writeFile(input, data, size);
+    exerciseStore(input, output, 1);
+    exerciseStore(input, output, 0);
+    loadThroughRegistry(input);
+    const char *bytes = reinterpret_cast<const char *>(data);
+    roundTripString(std::string(bytes, strnlen(bytes, size)), output);
+    return 0;
+}
