@@ -74,9 +74,9 @@ void fuzzCallerFormat(ZEB_DateTime_s &rec, const std::uint8_t *text, std::size_t
     const std::size_t resultLength = std::strlen(buffer.data());
     if (resultLength >= kFormatBuffer) fail("result too long");
     char expected[4 * kFormatBuffer];
-    const int n = std::snprintf(expected, sizeof expected, before.data(), int{rec.year},
-                                int{rec.month}, int{rec.day}, int{rec.hour}, int{rec.minute},
-                                int{rec.second});
+    const int n =
+        std::snprintf(expected, sizeof expected, before.data(), int{rec.year}, int{rec.month},
+                      int{rec.day}, int{rec.hour}, int{rec.minute}, int{rec.second});
     if (n < 0 || static_cast<std::size_t>(n) != resultLength ||
         std::memcmp(expected, buffer.data(), resultLength) != 0)
         fail("accepted format renders differently from snprintf");

@@ -51,8 +51,7 @@ bool writeRecord(std::FILE *stream, const ZEB_DateTime_s &rec, BinaryForm form) 
                            writeByte(stream, rec.day) && writeByte(stream, rec.hour) &&
                            writeByte(stream, rec.minute) && writeByte(stream, rec.second);
     if (!shortPart || form == BinaryForm::Short) return shortPart;
-    return writeByte(stream, rec.wday) &&
-           writeWord(stream, static_cast<std::uint16_t>(rec.yday)) &&
+    return writeByte(stream, rec.wday) && writeWord(stream, static_cast<std::uint16_t>(rec.yday)) &&
            writeByte(stream, rec.isdst);
 }
 
@@ -61,8 +60,7 @@ bool readRecord(std::FILE *stream, ZEB_DateTime_s &rec, BinaryForm form) {
                            readByte(stream, rec.day) && readByte(stream, rec.hour) &&
                            readByte(stream, rec.minute) && readByte(stream, rec.second);
     if (!shortPart || form == BinaryForm::Short) return shortPart;
-    return readByte(stream, rec.wday) && readWord(stream, rec.yday) &&
-           readByte(stream, rec.isdst);
+    return readByte(stream, rec.wday) && readWord(stream, rec.yday) && readByte(stream, rec.isdst);
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ constexpr std::size_t kMaxResult = kCallerFormatSize - 1;
 constexpr bool isFlag(char c) {
     return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
 }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool isSignedConversion(char c) { return c == 'd' || c == 'i'; }
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool isSignedConversion(char c) {
+    return c == 'd' || c == 'i';
+}
 constexpr bool isUnsignedConversion(char c) {
     return c == 'o' || c == 'u' || c == 'x' || c == 'X';
 }

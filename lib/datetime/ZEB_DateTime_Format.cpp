@@ -17,8 +17,8 @@ namespace zeb::datetime {
 
 namespace {
 
-constexpr std::array<const char *, 7> kKoreanWeekdays = {
-    "일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
+constexpr std::array<const char *, 7> kKoreanWeekdays = {"일요일", "월요일", "화요일", "수요일",
+                                                         "목요일", "금요일", "토요일"};
 constexpr std::array<const char *, 7> kEnglishWeekdays = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
@@ -45,38 +45,38 @@ void formatDateTimeText(const ZEB_DateTime_s &rec, char *buffer, int mode,
     const bool weekdaysOffered = weekdayModes == WeekdayModes::Offer;
     FixedText text{};
     switch (mode) {
-    case 0:
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month, day);
-        break;
-    case 1:
-        std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일", year, month, day);
-        break;
-    case 10:
-        std::snprintf(text.data(), text.size(), "%02d:%02d:%02d", hour, minute, second);
-        break;
-    case 20:
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month, day,
-                      hour, minute, second);
-        break;
-    case 21:
-        std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일 %02d:%02d:%02d", year, month,
-                      day, hour, minute, second);
-        break;
-    case 30:
-        formatWithCallerFormat(rec, buffer);
-        return;
-    case 40:
-        if (!weekdaysOffered) return;
-        std::snprintf(text.data(), text.size(), "%4d년 %d월 %d일 %s", year, month, day,
-                      hasWeekday ? kKoreanWeekdays[rec.wday] : "");
-        break;
-    case 50:
-        if (!weekdaysOffered) return;
-        std::snprintf(text.data(), text.size(), "%4d-%02d-%02d %s", year, month, day,
-                      hasWeekday ? kEnglishWeekdays[rec.wday] : "");
-        break;
-    default:
-        return;
+        case 0:
+            std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month, day);
+            break;
+        case 1:
+            std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일", year, month, day);
+            break;
+        case 10:
+            std::snprintf(text.data(), text.size(), "%02d:%02d:%02d", hour, minute, second);
+            break;
+        case 20:
+            std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month,
+                          day, hour, minute, second);
+            break;
+        case 21:
+            std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일 %02d:%02d:%02d", year, month,
+                          day, hour, minute, second);
+            break;
+        case 30:
+            formatWithCallerFormat(rec, buffer);
+            return;
+        case 40:
+            if (!weekdaysOffered) return;
+            std::snprintf(text.data(), text.size(), "%4d년 %d월 %d일 %s", year, month, day,
+                          hasWeekday ? kKoreanWeekdays[rec.wday] : "");
+            break;
+        case 50:
+            if (!weekdaysOffered) return;
+            std::snprintf(text.data(), text.size(), "%4d-%02d-%02d %s", year, month, day,
+                          hasWeekday ? kEnglishWeekdays[rec.wday] : "");
+            break;
+        default:
+            return;
     }
     std::memcpy(buffer, text.data(), std::strlen(text.data()) + 1);
 }

@@ -20,11 +20,16 @@ constexpr int kNoMode = -1;
 
 constexpr int dateStringMode(int mode) {
     switch (mode) {
-    case 0: return 1;    // 2011년 12월 23일
-    case 1: return 40;   // 2011년 12월 23일 금요일
-    case 2: return 0;    // 2011-12-23
-    case 3: return 50;   // 2011-12-23 Friday
-    default: return kNoMode;
+        case 0:
+            return 1;  // 2011년 12월 23일
+        case 1:
+            return 40;  // 2011년 12월 23일 금요일
+        case 2:
+            return 0;  // 2011-12-23
+        case 3:
+            return 50;  // 2011-12-23 Friday
+        default:
+            return kNoMode;
     }
 }
 
@@ -40,7 +45,9 @@ int ZEB_DateTime_InnerFunc_Init(ZEB_DateTime_s *p_zebdt) {
     return 1;
 }
 
-int ZEB_DateTime_InnerFunc_Finish(ZEB_DateTime_s *) { return 1; }
+int ZEB_DateTime_InnerFunc_Finish(ZEB_DateTime_s *) {
+    return 1;
+}
 
 void ZEB_DateTime_InnerFunc_Reset(ZEB_DateTime_s *p_zebdt) {
     if (p_zebdt == nullptr) return;

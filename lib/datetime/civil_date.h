@@ -34,25 +34,25 @@ constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) noexcept {
 
 // Day number of a valid date (month 1..12, day 1..31 within its month).
 constexpr std::int64_t daysFromCivil(std::int64_t y, int m, int d) noexcept {
-    y -= m <= 2 ? 1 : 0;                                     // years start on 1 March
+    y -= m <= 2 ? 1 : 0;  // years start on 1 March
     const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;                  // [0, 399]
-    const std::int64_t mp = (m + 9) % 12;                    // [0, 11], March = 0
-    const std::int64_t doy = (153 * mp + 2) / 5 + d - 1;     // [0, 365]
+    const std::int64_t yoe = y - era * 400;                          // [0, 399]
+    const std::int64_t mp = (m + 9) % 12;                            // [0, 11], March = 0
+    const std::int64_t doy = (153 * mp + 2) / 5 + d - 1;             // [0, 365]
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
-    return era * 146097 + doe - 719468;                      // 719468: 0000-03-01 to 1970-01-01
+    return era * 146097 + doe - 719468;  // 719468: 0000-03-01 to 1970-01-01
 }
 
 // Date of a day number.
 constexpr CivilDate civilFromDays(std::int64_t z) noexcept {
     z += 719468;
     const std::int64_t era = floorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;                                  // [0, 146096]
+    const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);           // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                // [0, 11]
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);               // [1, 31]
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                  // [1, 12]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                    // [1, 31]
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                       // [1, 12]
     return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
 }
 
@@ -72,7 +72,7 @@ constexpr std::int64_t daysFromNormalised(std::int64_t y, std::int64_t m, std::i
 static_assert(daysFromCivil(1970, 1, 1) == 0);
 static_assert(daysFromCivil(2000, 3, 1) == 11017);
 static_assert(civilFromDays(-1).year == 1969 && civilFromDays(-1).day == 31);
-static_assert(weekdayFromDays(daysFromCivil(2011, 12, 23)) == 5);           // a Friday
+static_assert(weekdayFromDays(daysFromCivil(2011, 12, 23)) == 5);  // a Friday
 static_assert(daysFromNormalised(2011, 2, 30) == daysFromCivil(2011, 3, 2));
 static_assert(daysFromNormalised(2011, 13, 0) == daysFromCivil(2011, 12, 31));
 

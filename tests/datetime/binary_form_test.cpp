@@ -51,8 +51,12 @@ Bytes written(int (*write)(ZEB_DateTime_s *, int, FILE *), ZEB_DateTime_s *recor
     return storage;
 }
 
-int slotWrite(ZEB_DateTime_s *r, int num, FILE *s) { return r->fwrite(r, num, s); }
-int slotRead(ZEB_DateTime_s *r, int num, FILE *s) { return r->fread(r, num, s); }
+int slotWrite(ZEB_DateTime_s *r, int num, FILE *s) {
+    return r->fwrite(r, num, s);
+}
+int slotRead(ZEB_DateTime_s *r, int num, FILE *s) {
+    return r->fread(r, num, s);
+}
 
 ZEB_DateTime_s sample(int year, int month, int day, int hour, int minute, int second, int wday,
                       int yday, int isdst) {
@@ -75,8 +79,8 @@ TEST(DateTimeBinaryForm, LongFormAddsWeekdayDayOfYearAndDaylightFlag) {
     ZEB_DateTime_s records[2] = {sample(2011, 12, 23, 13, 5, 9, 5, 356, 0),
                                  sample(1, 2, 3, 4, 5, 6, -7, -2, -1)};
     EXPECT_EQ(written(slotWrite, records, 2, 2),
-              (Bytes{0xDB, 0x07, 12, 23, 13, 5, 9, 5, 0x64, 0x01, 0,  //
-                     0x01, 0x00, 2, 3, 4, 5, 6, 0xF9, 0xFE, 0xFF, 0xFF}));
+              (Bytes{0xDB, 0x07, 12, 23, 13, 5, 9, 5,    0x64, 0x01, 0,  //
+                     0x01, 0x00, 2,  3,  4,  5, 6, 0xF9, 0xFE, 0xFF, 0xFF}));
 }
 
 TEST(DateTimeBinaryForm, BothFormsReadBackWhatWasWrittenAndNothingElse) {
@@ -144,12 +148,12 @@ TEST(DateTimeBinaryForm, ShortStreamsCountWholeRecordsAndKeepWholeFieldsRead) {
             const ZEB_DateTime_s &partial = back[cut / form.size];
             std::size_t wholeFields = 0;
             while (wholeFields < form.fields && fieldEnds[wholeFields] <= inRecord) ++wholeFields;
-            const int got[9] = {partial.year, partial.month, partial.day,  partial.hour,
-                                partial.minute, partial.second, partial.wday, partial.yday,
-                                partial.isdst};
-            const int want[9] = {original.year, original.month, original.day,  original.hour,
-                                 original.minute, original.second, original.wday, original.yday,
-                                 original.isdst};
+            const int got[9] = {partial.year, partial.month,  partial.day,
+                                partial.hour, partial.minute, partial.second,
+                                partial.wday, partial.yday,   partial.isdst};
+            const int want[9] = {original.year, original.month,  original.day,
+                                 original.hour, original.minute, original.second,
+                                 original.wday, original.yday,   original.isdst};
             for (std::size_t f = 0; f < 9; ++f)
                 EXPECT_EQ(got[f], f < wholeFields ? want[f] : 7) << "field " << f;
         }

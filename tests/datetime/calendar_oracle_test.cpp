@@ -28,7 +28,8 @@ struct Day {
 
 // Every day the oracle describes, in order (its months are consecutive).
 std::vector<Day> oracleDays() {
-    std::ifstream in(std::string(ZEB_TEST_SOURCE_DIR) + "/tests/datetime/oracle/calendar_1900_2100.txt");
+    std::ifstream in(std::string(ZEB_TEST_SOURCE_DIR) +
+                     "/tests/datetime/oracle/calendar_1900_2100.txt");
     EXPECT_TRUE(in) << "oracle file missing";
     std::vector<Day> days;
     std::string line;
@@ -37,12 +38,15 @@ std::vector<Day> oracleDays() {
         std::istringstream fields(line);
         int year = 0, month = 0, length = 0, firstWeekday = 0;
         fields >> year >> month >> length >> firstWeekday;
-        for (int d = 1; d <= length; ++d) days.push_back({year, month, d, (firstWeekday + d - 1) % 7});
+        for (int d = 1; d <= length; ++d)
+            days.push_back({year, month, d, (firstWeekday + d - 1) % 7});
     }
     return days;
 }
 
-bool inRange(const Day &d) { return d.year >= 1900 && d.year <= 2100; }
+bool inRange(const Day &d) {
+    return d.year >= 1900 && d.year <= 2100;
+}
 
 // The sweep over all days: every check that fails is reported with its date, at most a few.
 void checkEveryDay(const std::vector<Day> &days) {
@@ -65,7 +69,8 @@ void checkEveryDay(const std::vector<Day> &days) {
         ZEB_DateTime_Get_NextDay(&rec, &out);
         report(fieldsOf(out) == Fields{next.year, next.month, next.day, 1, 2, 3}, d, "next day");
         ZEB_DateTime_Get_PrevDay(&rec, &out);
-        report(fieldsOf(out) == Fields{prev.year, prev.month, prev.day, 1, 2, 3}, d, "previous day");
+        report(fieldsOf(out) == Fields{prev.year, prev.month, prev.day, 1, 2, 3}, d,
+               "previous day");
         ZEB_DateTime_s same = rec;
         ZEB_DateTime_Get_NextDay(&same, &same);
         report(fieldsOf(same) == Fields{next.year, next.month, next.day, 13, 5, 9}, d,
@@ -165,11 +170,12 @@ TEST(CalendarOracle, AgreesWithTheMktimeRouteAwayFromOffsetChanges) {
             ZEB_DateTime_s next = rec, prev = rec;
             ZEB_DateTime_Get_NextDay(&rec, &next);
             ZEB_DateTime_Get_PrevDay(&rec, &prev);
-            const bool agree = ZEB_GetWeekday(d.year, d.month, d.day) == route.weekday &&
-                               fieldsOf(next) == Fields{route.next.year, route.next.month,
-                                                        route.next.day, 0, 0, 0} &&
-                               fieldsOf(prev) == Fields{route.prev.year, route.prev.month,
-                                                        route.prev.day, 0, 0, 0};
+            const bool agree =
+                ZEB_GetWeekday(d.year, d.month, d.day) == route.weekday &&
+                fieldsOf(next) ==
+                    Fields{route.next.year, route.next.month, route.next.day, 0, 0, 0} &&
+                fieldsOf(prev) ==
+                    Fields{route.prev.year, route.prev.month, route.prev.day, 0, 0, 0};
             if (!agree && !offsetChangesNear(d) && ++failures <= 10)
                 ADD_FAILURE() << "differs on " << d.year << '-' << d.month << '-' << d.day;
         }

@@ -18,16 +18,16 @@ TEST(Calendar, Weekday) {
     const struct {
         int year, month, day, weekday;
     } cases[] = {
-        {2011, 12, 23, 5},  {2011, 2, 30, 3},   // 2 March 2011
-        {2011, 13, 1, 0},   {2011, 1, 0, 5},    // 1 January 2012; 31 December 2010
-        {2011, 0, 1, 3},    {2012, 2, 29, 3},   // 1 December 2010
-        {2011, 3, -1, 0},   {1900, 1, 1, 1},    // 27 February 2011
-        {2100, 12, 31, 5},  {2000, 2, 29, 2},   //
-        {1970, 1, 1, 4},    {1969, 12, 31, 3},  //
-        {2038, 1, 19, 2},   {2038, 1, 20, 3},   // past 32-bit seconds
-        {0, 1, 1, 6},       {1, 1, 1, 1},       // proleptic Gregorian
-        {-1, 12, 31, 5},    {65535, 12, 31, 2}, //
-        {1582, 10, 4, 1},                        // no Julian switch
+        {2011, 12, 23, 5}, {2011, 2, 30, 3},    // 2 March 2011
+        {2011, 13, 1, 0},  {2011, 1, 0, 5},     // 1 January 2012; 31 December 2010
+        {2011, 0, 1, 3},   {2012, 2, 29, 3},    // 1 December 2010
+        {2011, 3, -1, 0},  {1900, 1, 1, 1},     // 27 February 2011
+        {2100, 12, 31, 5}, {2000, 2, 29, 2},    //
+        {1970, 1, 1, 4},   {1969, 12, 31, 3},   //
+        {2038, 1, 19, 2},  {2038, 1, 20, 3},    // past 32-bit seconds
+        {0, 1, 1, 6},      {1, 1, 1, 1},        // proleptic Gregorian
+        {-1, 12, 31, 5},   {65535, 12, 31, 2},  //
+        {1582, 10, 4, 1},                       // no Julian switch
     };
     for (const auto &c : cases)
         EXPECT_EQ(ZEB_GetWeekday(c.year, c.month, c.day), c.weekday)
@@ -52,8 +52,11 @@ TEST(Calendar, PackingAndUnpacking) {
         long packed;
         int year, month, day;
     } cases[] = {
-        {20111223, 2011, 12, 23}, {20110005, 2011, 0, 5}, {99, 0, 0, 99},
-        {9999, 0, 99, 99},        {-20111223, -2011, -12, -23},  // truncation toward zero
+        {20111223, 2011, 12, 23},
+        {20110005, 2011, 0, 5},
+        {99, 0, 0, 99},
+        {9999, 0, 99, 99},
+        {-20111223, -2011, -12, -23},  // truncation toward zero
         {0, 0, 0, 0},
     };
     for (const auto &c : cases) {
@@ -145,12 +148,14 @@ TEST(Calendar, CompareReturnsTheFirstFieldDifference) {
         {{2011, 12, 23, 13, 4, 59}, {2011, 12, 23, 13, 5, 0}, -1},
         {{2011, 11, 30, 0, 0, 0}, {2011, 12, 1, 0, 0, 0}, -1},
         {{2011, 12, 1, 0, 0, 0}, {2011, 12, 31, 0, 0, 0}, -30},
-        {{65535, 1, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 0}, 65535},   // years as unsigned
+        {{65535, 1, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 0}, 65535},  // years as unsigned
         {{2011, -128, 1, 0, 0, 0}, {2011, 127, 1, 0, 0, 0}, -255},
     };
     for (const auto &c : cases) {
-        ZEB_DateTime_s a = makeRecord(c.a.year, c.a.month, c.a.day, c.a.hour, c.a.minute, c.a.second);
-        ZEB_DateTime_s b = makeRecord(c.b.year, c.b.month, c.b.day, c.b.hour, c.b.minute, c.b.second);
+        ZEB_DateTime_s a =
+            makeRecord(c.a.year, c.a.month, c.a.day, c.a.hour, c.a.minute, c.a.second);
+        ZEB_DateTime_s b =
+            makeRecord(c.b.year, c.b.month, c.b.day, c.b.hour, c.b.minute, c.b.second);
         a.wday = 1;
         b.wday = 4;  // calendar extras are not compared
         EXPECT_EQ(ZEB_DateTime_Compare(&a, &b), c.expected) << c.a << " vs " << c.b;
@@ -164,12 +169,12 @@ TEST(Calendar, AgeInYearsMonthsAndDays) {
         int years, months, days;
     } cases[] = {
         {{2011, 12, 23, 0, 0, 0}, {1970, 5, 30, 0, 0, 0}, 41, 6, 23},
-        {{2011, 3, 1, 0, 0, 0}, {2011, 1, 31, 0, 0, 0}, 0, 1, 0},   // a borrowed month is 30 days
+        {{2011, 3, 1, 0, 0, 0}, {2011, 1, 31, 0, 0, 0}, 0, 1, 0},  // a borrowed month is 30 days
         {{2011, 1, 15, 0, 0, 0}, {2010, 12, 20, 0, 0, 0}, 0, 0, 25},
         {{2011, 12, 23, 0, 0, 0}, {2011, 12, 23, 0, 0, 0}, 0, 0, 0},
-        {{2010, 12, 23, 0, 0, 0}, {2011, 12, 23, 0, 0, 0}, 0, 0, 0},   // last before first
+        {{2010, 12, 23, 0, 0, 0}, {2011, 12, 23, 0, 0, 0}, 0, 0, 0},  // last before first
         {{2011, 12, 22, 0, 0, 0}, {2011, 12, 23, 0, 0, 0}, 0, 0, 0},
-        {{2012, 2, 29, 23, 0, 0}, {2011, 2, 28, 1, 0, 0}, 1, 0, 1},    // times ignored
+        {{2012, 2, 29, 23, 0, 0}, {2011, 2, 28, 1, 0, 0}, 1, 0, 1},  // times ignored
     };
     for (const auto &c : cases) {
         ZEB_DateTime_s last = makeRecord(c.last.year, c.last.month, c.last.day, c.last.hour);

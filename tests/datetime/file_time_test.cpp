@@ -73,7 +73,8 @@ TEST_F(FileDateTime, SetsTheModificationTimeAndReadsItBack) {
 
 TEST_F(FileDateTime, ADirectoryOrMissingPathIsRefusedAndTheRecordKept) {
     const std::string missing = (dir_ / "missing.dat").string();
-    for (const char *path : {dir_.str().c_str(), missing.c_str(), static_cast<const char *>(nullptr)}) {
+    for (const char *path :
+         {dir_.str().c_str(), missing.c_str(), static_cast<const char *>(nullptr)}) {
         ZEB_DateTime_s rec = makeRecord(2011, 12, 23, 13, 5, 9);
         EXPECT_EQ(ZEB_DateTime_GetFileDateTime(&rec, path), 0);
         EXPECT_EQ(fieldsOf(rec), (Fields{2011, 12, 23, 13, 5, 9}));

@@ -48,14 +48,19 @@ TEST(DateTimeRecord, InitializeClearsEveryFieldOfAnyRecordAndSetsAllSlots) {
     EXPECT_EQ(ZEB_DateTime_Initialize(&rec), 1);
 
     EXPECT_EQ(allDataOf(rec), kCleared);
-    const std::set<const void *> slots = {
-        reinterpret_cast<const void *>(rec.Init),          reinterpret_cast<const void *>(rec.Finish),
-        reinterpret_cast<const void *>(rec.Reset),         reinterpret_cast<const void *>(rec.fwrite),
-        reinterpret_cast<const void *>(rec.fread),         reinterpret_cast<const void *>(rec.GetFromltime),
-        reinterpret_cast<const void *>(rec.GetUTCFromltime), reinterpret_cast<const void *>(rec.GetUTCCurrent),
-        reinterpret_cast<const void *>(rec.GetCurrent),    reinterpret_cast<const void *>(rec.GetFromString),
-        reinterpret_cast<const void *>(rec.PutString),     reinterpret_cast<const void *>(rec.PutDateString),
-        reinterpret_cast<const void *>(rec.PutTimeString)};
+    const std::set<const void *> slots = {reinterpret_cast<const void *>(rec.Init),
+                                          reinterpret_cast<const void *>(rec.Finish),
+                                          reinterpret_cast<const void *>(rec.Reset),
+                                          reinterpret_cast<const void *>(rec.fwrite),
+                                          reinterpret_cast<const void *>(rec.fread),
+                                          reinterpret_cast<const void *>(rec.GetFromltime),
+                                          reinterpret_cast<const void *>(rec.GetUTCFromltime),
+                                          reinterpret_cast<const void *>(rec.GetUTCCurrent),
+                                          reinterpret_cast<const void *>(rec.GetCurrent),
+                                          reinterpret_cast<const void *>(rec.GetFromString),
+                                          reinterpret_cast<const void *>(rec.PutString),
+                                          reinterpret_cast<const void *>(rec.PutDateString),
+                                          reinterpret_cast<const void *>(rec.PutTimeString)};
     EXPECT_EQ(slots.size(), 13u) << "thirteen distinct operations";
     EXPECT_EQ(slots.count(nullptr), 0u);
     EXPECT_EQ(slots.count(reinterpret_cast<const void *>(std::uintptr_t{0xA5A5A5A5A5A5A5A5})), 0u);
@@ -104,10 +109,14 @@ TEST(DateTimeRecord, FillFromValueInLocalTimeAndUtc) {
     const Case cases[] = {
         {"ZEB_DateTime_Get", ZEB_DateTime_Get, {2011, 12, 23, 13, 5, 9}, false},
         {"ZEB_DateTime_GetUTC", ZEB_DateTime_GetUTC, {2011, 12, 23, 4, 5, 9}, false},
-        {"slot GetFromltime", [](ZEB_DateTime_s *r, long t) { r->GetFromltime(r, t); },
-         {2011, 12, 23, 13, 5, 9}, true},
-        {"slot GetUTCFromltime", [](ZEB_DateTime_s *r, long t) { r->GetUTCFromltime(r, t); },
-         {2011, 12, 23, 4, 5, 9}, true},
+        {"slot GetFromltime",
+         [](ZEB_DateTime_s *r, long t) { r->GetFromltime(r, t); },
+         {2011, 12, 23, 13, 5, 9},
+         true},
+        {"slot GetUTCFromltime",
+         [](ZEB_DateTime_s *r, long t) { r->GetUTCFromltime(r, t); },
+         {2011, 12, 23, 4, 5, 9},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

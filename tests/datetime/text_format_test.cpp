@@ -170,12 +170,38 @@ TEST(DateTimeTextFormat, CallerFormatWithIntegerConversions) {
 // refuses the whole format: the buffer keeps its text.
 TEST(DateTimeTextFormat, HostileCallerFormatsLeaveTheBufferUnchanged) {
     const char *hostile[] = {
-        "%s",        "%n",           "%d%n",          "%p",         "%*d",     "%.*d",
-        "%ld",       "%lld",         "%hhd",          "%zd",        "%c",      "%f",
-        "%e",        "%a",           "%1$d",          "%'d",        "%",       "abc%",
-        "%-",        "%5",           "%5.",           "%d%d%d%d%d%d%d",      "%100d",
-        "%.100d",    "%99999999999999999999d",        "%.99999999999999999999d",
-        "%90d%10d",  "%99d%d",       "%%%",           "%S",         "%m",      "%D",
+        "%s",
+        "%n",
+        "%d%n",
+        "%p",
+        "%*d",
+        "%.*d",
+        "%ld",
+        "%lld",
+        "%hhd",
+        "%zd",
+        "%c",
+        "%f",
+        "%e",
+        "%a",
+        "%1$d",
+        "%'d",
+        "%",
+        "abc%",
+        "%-",
+        "%5",
+        "%5.",
+        "%d%d%d%d%d%d%d",
+        "%100d",
+        "%.100d",
+        "%99999999999999999999d",
+        "%.99999999999999999999d",
+        "%90d%10d",
+        "%99d%d",
+        "%%%",
+        "%S",
+        "%m",
+        "%D",
     };
     for (const char *format : hostile) {
         EXPECT_EQ(putString(friday(), 30, format), format) << format;
@@ -186,10 +212,10 @@ TEST(DateTimeTextFormat, HostileCallerFormatsLeaveTheBufferUnchanged) {
 TEST(DateTimeTextFormat, CallerFormatBoundsTheFormatItself) {
     const std::string longest(99, 'a');  // 99 bytes and the terminator: accepted
     EXPECT_EQ(putString(friday(), 30, longest), longest);
-    EXPECT_EQ(putString(friday(), 30, longest.substr(0, 95) + "%d"), longest.substr(0, 95) + "2011");
+    EXPECT_EQ(putString(friday(), 30, longest.substr(0, 95) + "%d"),
+              longest.substr(0, 95) + "2011");
     // A result of 101 bytes does not fit: refused.
-    EXPECT_EQ(putString(friday(), 30, longest.substr(0, 97) + "%d"),
-              longest.substr(0, 97) + "%d");
+    EXPECT_EQ(putString(friday(), 30, longest.substr(0, 97) + "%d"), longest.substr(0, 97) + "%d");
 
     // 100 bytes without a terminator: refused without reading past them.
     std::vector<char> unterminated(100, 'a');

@@ -27,18 +27,18 @@ const ParseCase kCases[] = {
     {"20111223130509", 0, Fields{2011, 12, 23, 9, 9, 9}},  // text after the digits ignored
     {"2011122", 0, std::nullopt},                          // shorter than 8
     {"", 0, std::nullopt},
-    {"2011xx23", 0, std::nullopt},                         // month does not convert
+    {"2011xx23", 0, std::nullopt},  // month does not convert
     {"abcdefgh", 0, std::nullopt},
-    {"99991399", 0, Fields{9999, 13, 99, 9, 9, 9}},       // no range test
-    {"2011-1-5", 0, Fields{2011, -1, -5, 9, 9, 9}},       // %d takes a sign within its width
+    {"99991399", 0, Fields{9999, 13, 99, 9, 9, 9}},  // no range test
+    {"2011-1-5", 0, Fields{2011, -1, -5, 9, 9, 9}},  // %d takes a sign within its width
     {"130509", 1, Fields{1999, 9, 9, 13, 5, 9}},
     {"130509xyz", 1, Fields{1999, 9, 9, 13, 5, 9}},
     {"13059", 1, std::nullopt},
     {"1305a9", 1, std::nullopt},
     {"20111223130509", 2, Fields{2011, 12, 23, 13, 5, 9}},
-    {"2011122313050", 2, std::nullopt},                    // 13 bytes
-    {"201112231305xx", 2, std::nullopt},                   // the last field does not convert
-    {"20111223130509", 3, std::nullopt},                   // unknown modes
+    {"2011122313050", 2, std::nullopt},   // 13 bytes
+    {"201112231305xx", 2, std::nullopt},  // the last field does not convert
+    {"20111223130509", 3, std::nullopt},  // unknown modes
     {"20111223130509", -1, std::nullopt},
     {"20111223130509", 10, std::nullopt},
 };
@@ -52,8 +52,8 @@ TEST(DateTimeTextParse, ModesStoreTheirFieldsAndLeaveTheRest) {
         for (const ParseCase &c : kCases) {
             SCOPED_TRACE(std::string(parse == parseWithSlot ? "slot" : "exported") + " mode " +
                          std::to_string(c.mode) + " \"" + c.text + "\"");
-            ZEB_DateTime_s rec = makeRecord(kBefore.year, kBefore.month, kBefore.day,
-                                            kBefore.hour, kBefore.minute, kBefore.second);
+            ZEB_DateTime_s rec = makeRecord(kBefore.year, kBefore.month, kBefore.day, kBefore.hour,
+                                            kBefore.minute, kBefore.second);
             rec.wday = 3;
             rec.yday = 44;
             rec.isdst = 1;
