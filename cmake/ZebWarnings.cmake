@@ -7,6 +7,11 @@ endfunction()
 # program, the library and their tests: every text that crosses the library boundary is CP949.
 # //TRANSLIT because the standard library's own headers (<chrono>'s "µs") hold characters that
 # CP949 lacks; every Korean text converts exactly.
+# clang (used only for the libFuzzer builds) accepts no execution character set but UTF-8; its
+# binaries keep UTF-8 literals, which exercise the same code paths.
 function(zeb_cp949_literals target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP949//TRANSLIT)
 endfunction()
