@@ -12,25 +12,25 @@ namespace rte::ui {
 namespace {
 
 // Reads the value argument of a variadic call in the C type of the control's value.
-std::optional<Value> readValueArgument(const Control &control, va_list args) {
+Value readValueArgument(const Control &control, va_list args) {
     switch (valueTypeOf(control.kind)) {
     case ValueType::Int: return Value(va_arg(args, int));
     case ValueType::Double: return Value(va_arg(args, double));
     case ValueType::Text: return Value(fromCp949(va_arg(args, const char *)));
     case ValueType::None: break;
     }
-    return std::nullopt;
+    return NoValue{};
 }
 
 }  // namespace
 
 int writeNumericValue(const Control &control, void *out) {
-    const auto value = controlValue(control);
-    if (!value) return RTE_ERR_INVALID_ATTRIBUTE;
+    const Value value = controlValue(control);
+    if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;
     if (!out) return RTE_ERR_INVALID_ARGUMENT;
-    if (const int *i = std::get_if<int>(&*value)) {
+    if (const int *i = std::get_if<int>(&value)) {
         *static_cast<int *>(out) = *i;
-    } else if (const double *d = std::get_if<double>(&*value)) {
+    } else if (const double *d = std::get_if<double>(&value)) {
         *static_cast<double *>(out) = *d;
     } else {
         return RTE_ERR_TYPE_MISMATCH;  // a text value: read with the String variant
@@ -39,9 +39,9 @@ int writeNumericValue(const Control &control, void *out) {
 }
 
 int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
-    const auto value = controlValue(control);
-    if (!value) return RTE_ERR_INVALID_ATTRIBUTE;
-    const QString *text = std::get_if<QString>(&*value);
+    const Value value = controlValue(control);
+    if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;
+    const QString *text = std::get_if<QString>(&value);
     if (!text) return RTE_ERR_TYPE_MISMATCH;
     if (!buffer || bufferSize == 0) return RTE_ERR_INVALID_ARGUMENT;
     zeb::cp949::copyBounded(buffer, bufferSize, toCp949(*text));
@@ -49,9 +49,9 @@ int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
 }
 
 int setValueFromArguments(Control &control, va_list args) {
-    const auto value = readValueArgument(control, args);
-    if (!value) return RTE_ERR_INVALID_ATTRIBUTE;  // this kind has no value
-    return setControlValue(control, *value) ? RTE_SUCCESS : RTE_ERR_INVALID_ATTRIBUTE;
+    const Value value = readValueArgument(control, args);
+    if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;  // no value
+    return setControlValue(control, value) ? RTE_SUCCESS : RTE_ERR_INVALID_ATTRIBUTE;
 }
 
 }  // namespace rte::ui

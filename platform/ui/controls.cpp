@@ -238,9 +238,9 @@ bool setControlValue(Control &c, const Value &value) {
     }
 }
 
-std::optional<Value> controlValue(const Control &c) {
+Value controlValue(const Control &c) {
     QWidget *body = c.body;
-    if (!body) return std::nullopt;
+    if (!body) return NoValue{};
     switch (c.kind) {
     case Kind::TextMessage:
         return Value(static_cast<QLabel *>(body)->text());
@@ -256,7 +256,7 @@ std::optional<Value> controlValue(const Control &c) {
     case Kind::Led:
         return Value(static_cast<LedWidget *>(body)->isOn() ? 1 : 0);
     default:
-        return std::nullopt;
+        return NoValue{};
     }
 }
 

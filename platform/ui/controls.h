@@ -14,8 +14,9 @@
 
 namespace rte::ui {
 
-// A value crossing the API, texts already converted from CP949.
-using Value = std::variant<int, double, QString>;
+// A value crossing the API, texts already converted from CP949; NoValue for kinds without one.
+using NoValue = std::monostate;
+using Value = std::variant<NoValue, int, double, QString>;
 
 // Creates a control of `kind` on the panel with its widgets (hidden until the panel shows) at
 // the given position and the kind's default size, and wires its events.
@@ -25,10 +26,10 @@ std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int styl
 // The kind of a CTRL_ style, or nothing for an unknown style.
 std::optional<Kind> kindOfStyle(int style);
 
-// Value of the control, by kind (Value holds the kind's type). Returns false for kinds without
-// a value.
+// Value of the control, by kind (Value holds the kind's type). Setting returns false, and
+// reading gives NoValue, for kinds without a value.
 bool setControlValue(Control &control, const Value &value);
-std::optional<Value> controlValue(const Control &control);
+Value controlValue(const Control &control);
 
 // Body geometry in the panel surface; the caption follows the body.
 QRect controlRect(const Control &control);

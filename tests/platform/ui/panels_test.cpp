@@ -220,6 +220,29 @@ TEST_F(Panels, NewPanelAndDiscardedHandles) {
     EXPECT_LT(NewPanel(0, "x", 0, 0, -1, 10), 0);
 }
 
+TEST_F(Panels, ChildPanelsLiveInTheirParentAndGoWithIt) {
+    const int parent = load(2);
+    const int child = NewPanel(parent, "", 10, 20, 30, 40);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(intAttr(child, ATTR_TOP), 10);  // in the parent's coordinates
+    EXPECT_EQ(intAttr(child, ATTR_LEFT), 20);
+    const int loadedChild = LoadPanel(parent, "ui_test.pnl", 2);
+    ASSERT_GT(loadedChild, 0);
+    EXPECT_EQ(bodyOf(loadedChild, 2)->window(), bodyOf(parent, 2)->window());
+    DisplayPanel(parent);
+    DisplayPanel(child);
+    EXPECT_EQ(intAttr(child, ATTR_VISIBLE), 1);
+    EXPECT_EQ(InstallPopup(child), RTE_ERR_INVALID_PANEL);  // only a window pops up
+    EXPECT_EQ(NewPanel(9999, "", 0, 0, 10, 10), RTE_ERR_INVALID_PANEL);
+    EXPECT_EQ(LoadPanel(9999, "ui_test.pnl", 2), RTE_ERR_INVALID_PANEL);
+
+    ASSERT_EQ(DiscardPanel(parent), RTE_SUCCESS);
+    loaded.clear();
+    int v;
+    EXPECT_EQ(GetPanelAttribute(child, ATTR_TOP, &v), RTE_ERR_INVALID_PANEL);
+    EXPECT_EQ(GetPanelAttribute(loadedChild, ATTR_TOP, &v), RTE_ERR_INVALID_PANEL);
+}
+
 TEST_F(Panels, CloseBoxReachesThePanelCallbackAndTheWindowStays) {
     const int p = load(1);
     const int plain = load(2);  // no callback: a close request changes nothing
