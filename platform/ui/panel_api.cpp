@@ -113,22 +113,24 @@ RTE_API int SetPanelPos(int panel, int top, int left) {
     if (!p) return result;
     PanelWindow *w = p->window;
     QRect client = w->clientRect();
-    if (top == RTE_AUTO_CENTER && left == RTE_AUTO_CENTER) {
-        // A top-level panel is centred on its screen's work area (frame included, so the
-        // title bar stays in view); a child panel in its parent.
+    if (top == RTE_AUTO_CENTER || left == RTE_AUTO_CENTER) {
+        // A top-level panel's outer rectangle (its frame too, once the window manager has
+        // framed it) is centred on the work area of its screen, so the title bar stays in view;
+        // a child panel is centred in its parent. RTE_AUTO_CENTER centres that axis only.
+        QRect outer, area;
         if (w->isWindow()) {
             QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-            const QRect frame = w->frameGeometry();
-            const QSize frameSize = w->isVisible() ? frame.size() : w->geometry().size();
-            const QRect placed = centredIn(screen->availableGeometry(), frameSize);
-            const QPoint offset = w->isVisible() ? w->geometry().topLeft() - frame.topLeft() : QPoint();
-            client.moveTopLeft(placed.topLeft() + offset + (client.topLeft() - w->geometry().topLeft()));
-        } else if (QWidget *parent = w->parentWidget()) {
-            client.moveTopLeft(centredIn(parent->rect(), client.size()).topLeft());
+            outer = w->isVisible() ? w->frameGeometry() : w->geometry();
+            area = screen->availableGeometry();
+        } else {
+            outer = w->geometry();
+            area = w->parentWidget()->rect();
         }
-    } else {
-        client.moveTopLeft(QPoint(left, top));
+        const QPoint shift = centredIn(area, outer.size()).topLeft() - outer.topLeft();
+        client.translate(left == RTE_AUTO_CENTER ? shift.x() : 0, top == RTE_AUTO_CENTER ? shift.y() : 0);
     }
+    if (top != RTE_AUTO_CENTER) client.moveTop(top);
+    if (left != RTE_AUTO_CENTER) client.moveLeft(left);
     w->setClientRect(client);
     return RTE_SUCCESS;
 }

@@ -158,6 +158,22 @@ TEST_F(Panels, AutomaticCentringCentresOnTheScreen) {
     const int top = intAttr(p, ATTR_TOP), left = intAttr(p, ATTR_LEFT);
     EXPECT_NEAR(left + 240 / 2, screen.center().x(), 1);
     EXPECT_NEAR(top + 120 / 2, screen.center().y(), 1);
+
+    // One axis alone: the other takes the value given.
+    ASSERT_EQ(SetPanelPos(p, 33, RTE_AUTO_CENTER), RTE_SUCCESS);
+    EXPECT_EQ(intAttr(p, ATTR_TOP), 33);
+    EXPECT_EQ(intAttr(p, ATTR_LEFT), left);
+    ASSERT_EQ(SetPanelPos(p, RTE_AUTO_CENTER, 44), RTE_SUCCESS);
+    EXPECT_EQ(intAttr(p, ATTR_TOP), top);
+    EXPECT_EQ(intAttr(p, ATTR_LEFT), 44);
+
+    // With a menu bar the whole window is centred, menu bar included.
+    const int withMenu = load(1);
+    ASSERT_EQ(SetPanelPos(withMenu, RTE_AUTO_CENTER, RTE_AUTO_CENTER), RTE_SUCCESS);
+    const QRect window = bodyOf(withMenu, 2)->window()->geometry();
+    EXPECT_NEAR(window.center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(window.center().y(), screen.center().y(), 1);
+    EXPECT_EQ(intAttr(withMenu, ATTR_TOP), window.top() + (window.height() - 300));
 }
 
 TEST_F(Panels, DisplayHideVisibleAndDrawnOnReturn) {
