@@ -26,8 +26,8 @@ convert -size 400x247 gradient:'#f7f9fc'-'#dde7f4' \
   -fill none -stroke "$BLUE" -strokewidth 2 -draw 'circle 80,104 80,165' \
   -fill white -stroke none -font "$BOLD" -pointsize 64 -gravity NorthWest \
   -annotate +58+66 'Z' \
-  -fill "$BLUE" -draw 'rectangle 152,140 386,141' \
-  -fill "$INK" -font "$TEXT" -pointsize 13 -annotate +152+152 '한국어 데스크톱 프로그램' \
+  -fill "$BLUE" -draw 'rectangle 168,140 386,141' \
+  -fill "$INK" -font "$TEXT" -pointsize 13 -annotate +168+152 '한국어 데스크톱 프로그램' \
   -fill "$BLUE" -draw 'rectangle 0,228 400,230' \
   -fill "$NAVY" -draw 'rectangle 0,231 400,247' \
   "${PNG_OPTS[@]}" ZEBVORNIX_About.png

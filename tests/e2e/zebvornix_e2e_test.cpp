@@ -129,11 +129,11 @@ TEST_F(ZebvornixE2E, WindowMovedByTheWindowManagerReopensInTheSamePlace) {
 
 TEST_F(ZebvornixE2E, CommittedTextSwitchAndNumericSurviveARestart) {
     std::string window = start();
-    clickPanel(window, 260, 275);  // the text field
+    clickPanel(window, 260, 303);  // the text field
     session_.type(window, "hello zeb");
     session_.key(window, "Return");
-    clickPanel(window, 585, 275);  // the power switch
-    clickPanel(window, 100, 363);  // the numeric setting
+    clickPanel(window, 611, 303);  // the power switch
+    clickPanel(window, 100, 389);  // the numeric setting
     session_.key(window, "ctrl+a");
     session_.type(window, "12.5");
     session_.key(window, "Return");
