@@ -56,6 +56,16 @@ int countChildren() {
     return count;
 }
 
+// Waits until this process has no child left; false when one stays (a zombie stays forever).
+bool allChildrenGone() {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (countChildren() > 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
 class Launch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,16 +110,13 @@ TEST_F(Launch, SearchesThePathForABareName) {
 }
 
 TEST_F(Launch, LeavesNoZombieBehind) {
-    ASSERT_EQ(countChildren(), 0);
+    ASSERT_TRUE(allChildrenGone());  // programs started by earlier tests of this process
     const fs::path out = tmp / "done.txt";
     const char *argv[] = {writer.c_str(), out.c_str(), "x", nullptr};
     ASSERT_EQ(LaunchExecutable(argv), RTE_SUCCESS);
     waitForFile(out);
     // The program ends right after writing; then nothing of it may remain, not even a zombie.
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (countChildren() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(countChildren(), 0);
+    EXPECT_TRUE(allChildrenGone());
 }
 
 TEST_F(Launch, FailsForAProgramThatCannotStart) {
@@ -131,7 +138,7 @@ TEST_F(Launch, FailsForAProgramThatCannotStart) {
         const char *argv[] = {c.program.c_str(), nullptr};
         EXPECT_EQ(LaunchExecutable(argv), c.result);
     }
-    EXPECT_EQ(countChildren(), 0);
+    EXPECT_TRUE(allChildrenGone());  // a failed start leaves nothing behind either
 }
 
 TEST_F(Launch, RefusesAnEmptyArgumentVector) {
