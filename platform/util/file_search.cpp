@@ -20,6 +20,7 @@
 
 #include "rte.h"
 #include "util/file_attributes.h"
+#include "util/path_buffer.h"
 #include "util/system_error.h"
 
 namespace {
@@ -73,13 +74,6 @@ std::string toFnmatchPattern(std::string_view pattern) {
     return out;
 }
 
-int storeName(std::string_view name, char *fileName) {
-    if (name.size() >= RTE_MAX_PATHNAME_LEN) return RTE_ERR_BUFFER_TOO_SMALL;
-    name.copy(fileName, name.size());
-    fileName[name.size()] = '\0';
-    return RTE_SUCCESS;
-}
-
 // The search path names one entry: is it there, and is it wanted?
 int findExact(const char *searchPath, const Wanted &wanted, char *fileName) {
     rte::util::EntryAttributes attrs;
@@ -95,7 +89,7 @@ int findExact(const char *searchPath, const Wanted &wanted, char *fileName) {
     }
     if (result != RTE_SUCCESS) return result;
     if (!wanted.accepts(attrs)) return kNothingMatches;
-    return storeName(rte::util::lastComponent(searchPath), fileName);
+    return rte::util::storePath(rte::util::lastComponent(searchPath), fileName);
 }
 
 int findByPattern(const SearchPath &search, const Wanted &wanted, char *fileName) {
@@ -116,7 +110,7 @@ int findByPattern(const SearchPath &search, const Wanted &wanted, char *fileName
         if (wanted.accepts(attrs)) best = std::string(name);
     }
     if (!best) return kNothingMatches;
-    return storeName(*best, fileName);
+    return rte::util::storePath(*best, fileName);
 }
 
 }  // namespace

@@ -2,30 +2,14 @@
 //
 // Paths are byte strings handed to the system as they are: the engine does not convert file
 // names between code pages, so a CP949 name is the same bytes on disk.
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "rte.h"
+#include "util/path_buffer.h"
 #include "util/system_error.h"
-
-namespace {
-
-// Copies `text` with its terminator into out[RTE_MAX_PATHNAME_LEN], or leaves out empty and
-// reports RTE_ERR_BUFFER_TOO_SMALL: a path cut short would name another file.
-int storePath(std::string_view text, char *out) {
-    if (text.size() >= RTE_MAX_PATHNAME_LEN) {
-        out[0] = '\0';
-        return RTE_ERR_BUFFER_TOO_SMALL;
-    }
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = '\0';
-    return RTE_SUCCESS;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -38,7 +22,7 @@ RTE_API int GetProjectDir(char directoryName[RTE_MAX_PATHNAME_LEN]) {
         return rte::util::resultFromErrno(ec.value());
     }
     // The executable's path is absolute, so its parent is too; only the root keeps its slash.
-    return storePath(exe.parent_path().native(), directoryName);
+    return rte::util::storePath(exe.parent_path().native(), directoryName);
 }
 
 RTE_API int MakePathname(const char *directoryName, const char *fileName,
@@ -52,7 +36,7 @@ RTE_API int MakePathname(const char *directoryName, const char *fileName,
     std::string joined = directoryName;
     if (!joined.empty() && joined.back() != '/') joined += '/';
     joined += fileName;
-    return storePath(joined, pathName);
+    return rte::util::storePath(joined, pathName);
 }
 
 }  // extern "C"
