@@ -30,14 +30,14 @@ void PanelWindow::setMenuBar(QMenuBar *bar) {
 
 QRect PanelWindow::clientRect() const {
     const QRect g = geometry();
-    return QRect(g.x(), g.y() + menuBarHeight_, g.width(), g.height() - menuBarHeight_);
+    return QRect(g.x(), g.y(), g.width(), g.height() - menuBarHeight_);
 }
 
 void PanelWindow::setClientRect(const QRect &rect) {
     // A window cannot be empty; a panel made with no size gets the smallest one.
     const int width = std::max(rect.width(), 1);
     const int height = std::max(rect.height(), 1);
-    setGeometry(rect.x(), rect.y() - menuBarHeight_, width, height + menuBarHeight_);
+    setGeometry(rect.x(), rect.y(), width, height + menuBarHeight_);
     layOut();
 }
 

@@ -1,7 +1,11 @@
 // panel_window.h - the window of a panel: an optional menu bar on top and the panel surface
-// below it, which holds the controls. The panel's position and size are those of the surface
-// (its client area), so that a position read and written back never moves the window by the
-// size of its frame or of its menu bar.
+// below it, which holds the controls.
+//
+// The panel's top and left are those of the window's client area (Qt's geometry(), inside the
+// frame, the menu bar included), so that a position read and written back never moves the
+// window by the size of its frame, and a panel put at a small top keeps its title bar on the
+// screen. Its width and height are those of the surface: a menu bar adds to the window, not to
+// the room for controls.
 #ifndef RTE_UI_PANEL_WINDOW_H
 #define RTE_UI_PANEL_WINDOW_H
 
@@ -21,10 +25,11 @@ public:
     int panel() const { return panel_; }
     QWidget *surface() const { return surface_; }
 
-    // Puts the menu bar above the surface; the client area keeps its size and position.
+    // Puts the menu bar above the surface; the position and the surface's size stay.
     void setMenuBar(QMenuBar *bar);
 
-    // The surface in screen pixels (top-level panels) or in the parent panel's coordinates.
+    // Top-left of the client area and size of the surface, in screen pixels (top-level panels)
+    // or in the parent panel's coordinates.
     QRect clientRect() const;
     void setClientRect(const QRect &rect);
 

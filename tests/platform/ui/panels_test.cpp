@@ -142,12 +142,17 @@ TEST_F(Panels, GeometryRoundTripsAndDoesNotCreep) {
     }
     EXPECT_EQ(intAttr(p, ATTR_WIDTH), 410);
     EXPECT_EQ(intAttr(p, ATTR_HEIGHT), 220);
-    // The surface (control coordinates) is exactly the client area.
+    // Top and left are the window's client area (menu bar included); width and height are the
+    // surface that holds the controls, below the menu bar.
     QWidget *body = bodyOf(p, 2);
     ASSERT_NE(body, nullptr);
     const QWidget *surface = body->parentWidget();
-    EXPECT_EQ(surface->mapToGlobal(QPoint(0, 0)), QPoint(130, 120));
+    EXPECT_EQ(body->window()->geometry().topLeft(), QPoint(130, 120));
+    const int menuHeight = surface->mapTo(body->window(), QPoint(0, 0)).y();
+    EXPECT_GT(menuHeight, 0);
+    EXPECT_EQ(surface->mapToGlobal(QPoint(0, 0)), QPoint(130, 120 + menuHeight));
     EXPECT_EQ(surface->size(), QSize(410, 220));
+    EXPECT_EQ(body->window()->height(), 220 + menuHeight);
     EXPECT_EQ(SetPanelAttribute(p, ATTR_WIDTH, -1), RTE_ERR_INVALID_ARGUMENT);
 }
 
@@ -173,7 +178,7 @@ TEST_F(Panels, AutomaticCentringCentresOnTheScreen) {
     const QRect window = bodyOf(withMenu, 2)->window()->geometry();
     EXPECT_NEAR(window.center().x(), screen.center().x(), 1);
     EXPECT_NEAR(window.center().y(), screen.center().y(), 1);
-    EXPECT_EQ(intAttr(withMenu, ATTR_TOP), window.top() + (window.height() - 300));
+    EXPECT_EQ(intAttr(withMenu, ATTR_TOP), window.top());
 }
 
 TEST_F(Panels, DisplayHideVisibleAndDrawnOnReturn) {
