@@ -36,7 +36,11 @@ int printList(int capacity) {
 
 int showLogo(double seconds) {
     const int panel = NewPanel(0, "ZebLogoProbe", 200, 300, 150, 250);
-    std::printf("panel %d\n", panel);
+    // The wall-clock start lets a watcher tell which of its samples fell inside the wait.
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("panel %d\nstart %lld\n", panel,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()));
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     ZEB_ViewLogo_delay(panel, seconds);

@@ -2,6 +2,8 @@
 // defined with xrandr; and the fatal message box of a list that cannot be allocated.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,6 +26,12 @@ struct ListReport {
     std::map<std::string, std::vector<int>> fields;  // "numMonitor" -> {2}, "bounds" -> {...}
     std::vector<Entry> entries;
 };
+
+long long millisecondsSinceEpoch() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 std::string probePath() { return (zeb_test::selfDirectory() / "monitor_probe").string(); }
 
@@ -131,13 +139,15 @@ TEST_F(MonitorScreenTest, BoundsReachIntoNegativeCoordinates) {
     EXPECT_EQ(full.fields.at("bounds"), (std::vector<int>{-100, -1280, 1080, 1920}));
 }
 
-// The logo panel is mapped and drawn during the whole wait and hidden after it.
+// The logo panel is mapped and drawn during the whole wait and hidden after it. Samples are
+// judged only when they ended before the wait could have ended, so a slow machine cannot blur
+// the result.
 TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
     const Environment env = xvfb_.environment();
     zeb_test::TempDir dir;
-    const std::string log = (dir / "logo.log").string();
+    const std::filesystem::path log = dir / "logo.log";
     zeb_test::BackgroundProcess probe;
-    ASSERT_TRUE(probe.start({probePath(), "logo", "2.0"}, env, log));
+    ASSERT_TRUE(probe.start({probePath(), "logo", "3.0"}, env, log));
 
     std::string window;
     ASSERT_TRUE(zeb_test::waitFor(
@@ -148,34 +158,39 @@ TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
         },
         std::chrono::seconds(10)));
     window = window.substr(0, window.find('\n'));
-    const auto shownAt = std::chrono::steady_clock::now();
 
-    // Sample the window a few times during the wait: viewable, and painted (not the black root).
-    int samples = 0;
-    while (std::chrono::steady_clock::now() - shownAt < std::chrono::milliseconds(1600)) {
-        std::string info;
-        ASSERT_TRUE(zeb_test::runQuietly({"xwininfo", "-id", window}, env, &info));
-        EXPECT_NE(info.find("IsViewable"), std::string::npos) << info;
-        std::string pixel;
-        ASSERT_TRUE(zeb_test::runQuietly(
-            {"import", "-window", "root", "-crop", "1x1+425+275", "txt:-"}, env, &pixel));
-        EXPECT_EQ(pixel.find("#000000"), std::string::npos) << pixel;
-        ++samples;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    struct Sample {
+        long long endedAt;  // ms since the epoch
+        bool viewable, painted;
+    };
+    std::vector<Sample> samples;
+    while (probe.running()) {
+        std::string info, pixel;
+        zeb_test::runQuietly({"xwininfo", "-id", window}, env, &info);
+        // The centre of the panel's 250 x 150 client area, as the screen shows it.
+        zeb_test::runQuietly({"import", "-window", window, "-crop", "1x1+125+75", "txt:-"}, env,
+                             &pixel);
+        samples.push_back({millisecondsSinceEpoch(), info.find("IsViewable") != std::string::npos,
+                           !pixel.empty() && pixel.find("#000000") == std::string::npos});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_GE(samples, 2);
 
-    ASSERT_TRUE(zeb_test::waitFor([&] { return !probe.running(); }, std::chrono::seconds(10)));
-    std::string report;
-    ASSERT_TRUE(zeb_test::runQuietly({"cat", log}, {}, &report));
-    std::istringstream in(report.substr(report.find("waited")));
-    std::string key;
-    double waited = 0;
-    int visible = -1;
-    in >> key >> waited >> key >> visible;
-    EXPECT_GE(waited, 2.0);
-    EXPECT_LT(waited, 3.0);
-    EXPECT_EQ(visible, 0);
+    std::map<std::string, double> report;
+    std::ifstream in(log);
+    for (std::string key; in >> key;) in >> report[key];
+    ASSERT_TRUE(report.count("start") && report.count("waited"));
+    const auto delayEnd = static_cast<long long>(report["start"]) + 3000;
+    int inside = 0;
+    for (const Sample &s : samples) {
+        if (s.endedAt >= delayEnd) continue;
+        ++inside;
+        EXPECT_TRUE(s.viewable) << "sample ended " << delayEnd - s.endedAt << " ms before the end";
+        EXPECT_TRUE(s.painted) << "sample ended " << delayEnd - s.endedAt << " ms before the end";
+    }
+    EXPECT_GE(inside, 2);
+    EXPECT_GE(report["waited"], 3.0);
+    EXPECT_LT(report["waited"], 4.0);
+    EXPECT_EQ(report["visible"], 0);
 }
 
 // A list that cannot be allocated shows the fatal box and ends the program with status 0.
