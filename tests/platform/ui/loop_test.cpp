@@ -85,6 +85,31 @@ TEST_F(Loop, DelayDeliversNoTickAndNoBurstAfterwards) {
     EXPECT_EQ(Delay(-1.0), RTE_SUCCESS);
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// (User input typed during a Delay is checked on a real X server: window_system_test.)
+TEST_F(Loop, DelayKeepsWindowsDrawn) {
+    DisplayPanel(panel);
+    clearSeen();
+    // A text changed during the wait is painted during the wait.
+    PaintCounter counter;
+    bodyOf(panel, 2)->installEventFilter(&counter);
+    QTimer::singleShot(20, [this] { SetCtrlVal(panel, 2, "changed"); });
+    Delay(0.1);
+    EXPECT_GT(counter.paints, 0);
+    bodyOf(panel, 2)->removeEventFilter(&counter);
+}
+
 TEST_F(Loop, FocusChangesDuringDelayArriveAfterIt) {
     DisplayPanel(panel);
     QWidget *window = bodyOf(panel, 2)->window();

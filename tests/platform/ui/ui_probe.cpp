@@ -1,8 +1,11 @@
 // ui_probe - a small program on the engine that the window-system tests run as a child:
 //   ui_probe headless            every window call must answer RTE_ERR_NO_DISPLAY
 //   ui_probe window <ready-file> shows a panel, reads and writes back its position in rounds,
-//                                writes "<window id> <top> <left>" into <ready-file> and runs
-//                                the loop until the window manager's close request arrives.
+//                                writes "<window id> <top> <left>" into <ready-file>, waits
+//                                3 s with Delay (the driver types a key meanwhile), reports what
+//                                reached the string control during and after the wait, writes
+//                                <ready-file>.delayed and runs the loop until the window
+//                                manager's close request arrives.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,7 +13,21 @@
 
 #include "rte.h"
 
+namespace {
+bool g_inDelay = false;
+int g_callbacksDuringDelay = 0;
+int g_keyPressesAfterDelay = 0;
+}  // namespace
+
 extern "C" {
+
+int probeCtrlCB(int, int, int event, void *, int, int) {
+    if (g_inDelay)
+        ++g_callbacksDuringDelay;
+    else if (event == EVENT_KEYPRESS)
+        ++g_keyPressesAfterDelay;
+    return 0;
+}
 
 int probePanelCB(int panel, int event, void *, int, int) {
     if (event == EVENT_CLOSE) {
@@ -105,6 +122,25 @@ int window(const char *readyFile) {
         ready << hwnd << ' ' << top << ' ' << left << '\n';
     }
     std::rename((std::string(readyFile) + ".tmp").c_str(), readyFile);
+
+    g_inDelay = true;
+    Delay(3.0);
+    g_inDelay = false;
+    char before[100];
+    GetCtrlValString(panel, 3, before, sizeof before);
+    for (int i = 0; i < 100 && g_keyPressesAfterDelay == 0; ++i) {
+        ProcessSystemEvents();
+        Delay(0.01);
+    }
+    char after[100];
+    GetCtrlValString(panel, 3, after, sizeof after);
+    std::printf("during-delay callbacks=%d q=%d\n", g_callbacksDuringDelay,
+                std::strchr(before, 'q') != nullptr);
+    std::printf("after-delay keypresses=%d q=%d\n", g_keyPressesAfterDelay,
+                std::strchr(after, 'q') != nullptr);
+    std::fflush(stdout);
+    std::ofstream(std::string(readyFile) + ".delayed") << "done\n";
+
     const int code = RunUserInterface();
     DiscardPanel(panel);
     return code;

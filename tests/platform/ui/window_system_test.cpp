@@ -45,8 +45,8 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
     ASSERT_TRUE(zeb_test::waitFor([&] { return zeb_test::runQuietly({"wmctrl", "-m"}, env); }, 15s));
 
     // The driver acts as the user once the probe has shown its window: it looks where the
-    // window really is, takes a picture of the screen and clicks the close box (through the
-    // window manager).
+    // window really is, takes a picture of the screen, types a key while the probe waits in
+    // Delay, and clicks the close box (through the window manager).
     const fs::path ready = dir / "ready";
     const fs::path screenshot = zeb_test::selfDirectory() / "ui_window_system_screenshot.png";
     ProbeWindow window;
@@ -58,6 +58,10 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
         const std::string id = std::to_string(window.id);
         zeb_test::runQuietly({"xwininfo", "-id", id}, env, &xwininfo);
         zeb_test::runQuietly({"import", "-window", "root", screenshot.string()}, env);
+        zeb_test::runQuietly({"xdotool", "windowactivate", "--sync", id}, env);
+        zeb_test::runQuietly({"xdotool", "key", "q"}, env);
+        if (!zeb_test::waitFor([&] { return fs::exists(fs::path(ready.string() + ".delayed")); }, 30s))
+            return;
         closeSent = zeb_test::runQuietly({"wmctrl", "-i", "-c", id}, env);
     });
     zeb_test::ProcessOptions options;
@@ -72,6 +76,11 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
     EXPECT_EQ(probe.exitStatus, 0) << probe.out << probe.err;
     // The close request came to the panel callback, which ended the loop.
     EXPECT_NE(probe.out.find("close "), std::string::npos) << probe.out;
+
+    // The key typed during Delay reached neither the entry nor the program until the wait was
+    // over; then it reached both.
+    EXPECT_NE(probe.out.find("during-delay callbacks=0 q=0"), std::string::npos) << probe.out;
+    EXPECT_NE(probe.out.find("after-delay keypresses=1 q=1"), std::string::npos) << probe.out;
 
     // Every round read the same position it had written back: no creep by the frame.
     std::istringstream lines(probe.out);
