@@ -1,6 +1,7 @@
 // Panels: loading from the embedded fixture file, failures, and panel attributes.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <cstring>
@@ -277,6 +278,19 @@ TEST_F(Panels, CloseBoxReachesThePanelCallbackAndTheWindowStays) {
     QWidget *plainWindow = bodyOf(plain, 2)->window();
     plainWindow->close();
     EXPECT_TRUE(plainWindow->isVisible());
+
+    // The callback may discard its own panel while the close request is being handled.
+    onPanelEvent = [](int panel, int event) {
+        if (event == EVENT_CLOSE) DiscardPanel(panel);
+    };
+    QPointer<QWidget> closing = window;
+    window->close();
+    int v;
+    EXPECT_EQ(GetPanelAttribute(p, ATTR_TOP, &v), RTE_ERR_INVALID_PANEL);
+    loaded.erase(loaded.begin());
+    pumpFor(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
 }
 
 }  // namespace
