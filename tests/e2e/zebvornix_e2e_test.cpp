@@ -12,6 +12,7 @@
 
 #include "../app/ini_text.h"
 #include "environment.h"
+#include "process.h"
 #include "program_under_test.h"
 #include "x_session.h"
 
@@ -229,6 +230,21 @@ TEST_F(ZebvornixE2E, ReadOnlyProgramDirectoryNeverStopsTheProgram) {
     int entries = 0;
     for ([[maybe_unused]] const auto &e : fs::directory_iterator(programDir())) ++entries;
     EXPECT_EQ(entries, 1) << "only the program itself; no temporary file left behind";
+}
+
+// Without a display no panel can be loaded: the program ends at once with status -1 and
+// writes no settings.
+TEST(ZebvornixHeadless, EndsWithStatusMinusOneAndWritesNothing) {
+    TempDir dir;
+    fs::copy_file(ZEBVORNIX_BINARY, dir / "ZEBVORNIX");
+    ProcessOptions options;
+    options.env = {{"DISPLAY", std::nullopt},
+                   {"WAYLAND_DISPLAY", std::nullopt},
+                   {"QT_QPA_PLATFORM", std::nullopt}};
+    options.timeout = std::chrono::seconds(30);
+    const ProcessResult r = runProcess({(dir / "ZEBVORNIX").string()}, options);
+    EXPECT_EQ(r.exitStatus, 255) << "signal " << r.signal << "\n" << r.err;
+    EXPECT_FALSE(fs::exists(dir / "ZEBVORNIX.ini"));
 }
 
 }  // namespace
