@@ -38,7 +38,9 @@ void BM_StringControlLeft(benchmark::State &state) {
     for (auto _ : state) ZEB_IMM_AdjustIMMPosition(p, control, EVENT_COMMIT);
     DiscardCtrl(p, control);
 }
-BENCHMARK(BM_StringControlLeft)->Unit(benchmark::kMicrosecond)->Repetitions(9)
+BENCHMARK(BM_StringControlLeft)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 void BM_TextBoxRightOverlong(benchmark::State &state) {
@@ -58,7 +60,9 @@ void BM_TextBoxRightOverlong(benchmark::State &state) {
     for (auto _ : state) ZEB_IMM_AdjustIMMPosition(p, control, EVENT_COMMIT);
     DiscardCtrl(p, control);
 }
-BENCHMARK(BM_TextBoxRightOverlong)->Unit(benchmark::kMicrosecond)->Repetitions(9)
+BENCHMARK(BM_TextBoxRightOverlong)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

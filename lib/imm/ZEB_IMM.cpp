@@ -45,14 +45,19 @@ void enableTimerOn(ZEB_IMM_s &rec, int panel, CtrlCallbackPtr timerCallback) {
 template <typename Place>
 void dispatch(ZEB_IMM_s &rec, CtrlCallbackPtr timerCallback, int panel, int event, Place place) {
     switch (event) {
-    case EVENT_COMMIT:
-    case EVENT_KEYPRESS: place(); break;
-    case EVENT_GOT_FOCUS:
-        enableTimerOn(rec, panel, timerCallback);
-        place();
-        break;
-    case EVENT_LOST_FOCUS: SetCtrlAttribute(rec.timerPanel, rec.timerCtrl, ATTR_ENABLED, 0); break;
-    default: break;
+        case EVENT_COMMIT:
+        case EVENT_KEYPRESS:
+            place();
+            break;
+        case EVENT_GOT_FOCUS:
+            enableTimerOn(rec, panel, timerCallback);
+            place();
+            break;
+        case EVENT_LOST_FOCUS:
+            SetCtrlAttribute(rec.timerPanel, rec.timerCtrl, ATTR_ENABLED, 0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -93,8 +98,12 @@ void ZEB_IMM_AdjustIMMPosition2(int panel, int control, int event, int offset_x,
 
 // A reset forgets the timer without touching it: an enabled one keeps ticking for the cached
 // control, and the next got-focus event creates a fresh timer.
-void ZEB_IMM_Reset1(void) { resetTimer(imm1); }
+void ZEB_IMM_Reset1(void) {
+    resetTimer(imm1);
+}
 
-void ZEB_IMM_Reset2(void) { resetTimer(imm2); }
+void ZEB_IMM_Reset2(void) {
+    resetTimer(imm2);
+}
 
 }  // extern "C"

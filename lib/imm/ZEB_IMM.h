@@ -24,30 +24,30 @@ struct ZEB_IMM_s {
     int left;
     int width;
     int height;
-    int justify;         // justification of the control or of the active cell
+    int justify;  // justification of the control or of the active cell
     int bold;
     int italic;
     int underline;
     int strikeout;
-    int timerPanel;      // panel of this instance's timer control; 0 = none
-    int timerCtrl;       // timer control; 0 = none, negative = its creation failed
-    int hscroll;         // horizontal scroll of the control's text, pixels
+    int timerPanel;  // panel of this instance's timer control; 0 = none
+    int timerCtrl;   // timer control; 0 = none, negative = its creation failed
+    int hscroll;     // horizontal scroll of the control's text, pixels
     int pointSize;
-    int textHeight;      // result of the latest measurement of this call
+    int textHeight;  // result of the latest measurement of this call
     int textWidth;
     char fontName[100];
-    char text[1024];     // the value, the caret's line or the active cell's text
-    char text2[1024];    // the text after the caret, or each line while the widest is sought
-    int caret;           // caret offset in characters
-    int lineIndex;       // text-box line that holds the caret
+    char text[1024];   // the value, the caret's line or the active cell's text
+    char text2[1024];  // the text after the caret, or each line while the widest is sought
+    int caret;         // caret offset in characters
+    int lineIndex;     // text-box line that holds the caret
     Point cell;
     Point activeCell;
-    Rect cellRect;       // pixel rectangle of the active cell
+    Rect cellRect;  // pixel rectangle of the active cell
 };
 
 // Per-call working values of an instance that live outside its record.
 struct ZEB_IMM_Work {
-    int lineOffset = 0;    // character offset at which the caret's text-box line starts
+    int lineOffset = 0;  // character offset at which the caret's text-box line starts
     int numLines = 0;
     int firstLine = 0;     // first visible text-box line
     int lineWidth = 0;     // width of the whole caret line

@@ -103,13 +103,20 @@ void Placement::run(int panel, int control) {
     work.firstLine = 0;
 
     switch (rec.style) {
-    case CTRL_STRING:
-    case CTRL_STRING_LS: stringControl(); break;
-    case CTRL_TEXT_BOX:
-    case CTRL_TEXT_BOX_LS: textBox(); break;
-    case CTRL_TABLE:
-    case CTRL_TABLE_LS: table(); break;
-    default: break;
+        case CTRL_STRING:
+        case CTRL_STRING_LS:
+            stringControl();
+            break;
+        case CTRL_TEXT_BOX:
+        case CTRL_TEXT_BOX_LS:
+            textBox();
+            break;
+        case CTRL_TABLE:
+        case CTRL_TABLE_LS:
+            table();
+            break;
+        default:
+            break;
     }
 }
 
@@ -263,24 +270,25 @@ void setCompositionPoint(ZEB_IMM_s *rec, int x, int y) {
     // The current form is read first so that its area keeps the input method's own value.
     ImmGetCompositionWindow(rec->himc, &rec->cf);
     switch (rec->style) {
-    case CTRL_STRING:
-    case CTRL_STRING_LS:
-    case CTRL_TEXT_BOX:
-    case CTRL_TEXT_BOX_LS: {
-        const bool isString = rec->style == CTRL_STRING || rec->style == CTRL_STRING_LS;
-        const int excess = (isString ? rec->height : rec->textHeight) - kImmWindowHeight;
-        if (excess > 0) y = static_cast<int>(y + excess / 2.0);
-        if (x > rec->left + rec->width) x = rec->left + rec->width;
-        break;
-    }
-    case CTRL_TABLE:
-    case CTRL_TABLE_LS: {
-        const Rect &r = rec->cellRect;
-        if (x > r.left + r.width) x = r.left + r.width;
-        if (x < r.left) x = r.left;
-        break;
-    }
-    default: break;
+        case CTRL_STRING:
+        case CTRL_STRING_LS:
+        case CTRL_TEXT_BOX:
+        case CTRL_TEXT_BOX_LS: {
+            const bool isString = rec->style == CTRL_STRING || rec->style == CTRL_STRING_LS;
+            const int excess = (isString ? rec->height : rec->textHeight) - kImmWindowHeight;
+            if (excess > 0) y = static_cast<int>(y + excess / 2.0);
+            if (x > rec->left + rec->width) x = rec->left + rec->width;
+            break;
+        }
+        case CTRL_TABLE:
+        case CTRL_TABLE_LS: {
+            const Rect &r = rec->cellRect;
+            if (x > r.left + r.width) x = r.left + r.width;
+            if (x < r.left) x = r.left;
+            break;
+        }
+        default:
+            break;
     }
     rec->cf.ptCurrentPos.x = x;
     rec->cf.ptCurrentPos.y = y;
@@ -293,9 +301,13 @@ ZEB_IMM_Work work2;
 
 }  // namespace
 
-void Proc_SetIMEWindowPosition(ZEB_IMM_s *rec, int x, int y) { setCompositionPoint(rec, x, y); }
+void Proc_SetIMEWindowPosition(ZEB_IMM_s *rec, int x, int y) {
+    setCompositionPoint(rec, x, y);
+}
 
-void Proc_SetIMEWindowPosition2(ZEB_IMM_s *rec, int x, int y) { setCompositionPoint(rec, x, y); }
+void Proc_SetIMEWindowPosition2(ZEB_IMM_s *rec, int x, int y) {
+    setCompositionPoint(rec, x, y);
+}
 
 void ZEB_IMM_AdjustIMMPosition_core(int panel, int control) {
     Placement{imm1, work1, Proc_SetIMEWindowPosition, 0, 0}.run(panel, control);

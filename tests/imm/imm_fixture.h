@@ -68,7 +68,9 @@ protected:
         GetTextDisplaySize(text.c_str(), "immTestFont", &height, &width);
         return {height, width};
     }
-    int widthOf(int control, const std::string &text) const { return measure(control, text).second; }
+    int widthOf(int control, const std::string &text) const {
+        return measure(control, text).second;
+    }
     int lineHeight(int control) const { return measure(control, "Ag").first; }
 
     HIMC context(int panel = 0) const {

@@ -105,11 +105,15 @@ protected:
         Environment programEnv = env_;
         programEnv["QT_IM_MODULE"] = "fcitx";
         statePath_ = (home_ / "state").string();
-        ASSERT_TRUE(probe_.start({(zeb_test::selfDirectory() / "imm_e2e_probe").string(), statePath_},
-                                 programEnv, home_ / "probe.log"));
+        ASSERT_TRUE(
+            probe_.start({(zeb_test::selfDirectory() / "imm_e2e_probe").string(), statePath_},
+                         programEnv, home_ / "probe.log"));
         std::string window;
         ASSERT_TRUE(zeb_test::waitFor(
-            [&] { return run({"xdotool", "search", "--onlyvisible", "--name", "ZebImmProbe"}, &window); },
+            [&] {
+                return run({"xdotool", "search", "--onlyvisible", "--name", "ZebImmProbe"},
+                           &window);
+            },
             15s));
         window_ = window.substr(0, window.find('\n'));
         const auto origin = windowOrigin(window_);

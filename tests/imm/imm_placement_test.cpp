@@ -26,7 +26,9 @@ struct Seen {
 };
 
 // Vertical centring of the 22-pixel composition window on a taller control or line.
-int lowered(int y, int height) { return height > 22 ? static_cast<int>(y + (height - 22) / 2.0) : y; }
+int lowered(int y, int height) {
+    return height > 22 ? static_cast<int>(y + (height - 22) / 2.0) : y;
+}
 
 class ImmPlacementTest : public zeb_test::ImmFixture {
 protected:
@@ -122,9 +124,9 @@ TEST_F(ImmPlacementTest, LongValueIsCutAtACharacterBoundary) {
     std::string kept;
     for (int i = 0; i < 341; ++i) kept += "가a";
     EXPECT_EQ(std::string(imm1.text), kept);
-    EXPECT_EQ(placed().first, std::min(kLeft + widthOf(control, kept) + 3 -
-                                           attr(control, ATTR_HSCROLL_OFFSET),
-                                       kLeft + 200));
+    EXPECT_EQ(placed().first,
+              std::min(kLeft + widthOf(control, kept) + 3 - attr(control, ATTR_HSCROLL_OFFSET),
+                       kLeft + 200));
 }
 
 // ---- Text boxes -------------------------------------------------------------------------------
@@ -144,7 +146,8 @@ struct TextBoxCase {
 
 TEST_F(ImmPlacementTest, TextBoxes) {
     // The fourth line is the widest; the second-widest, third, is still wider than 70 pixels.
-    const std::string overlong = "짧은 줄\n가나다라마바사 abcdefgh\n가나다라마바사아자차 abcdefghijkl\n끝";
+    const std::string overlong =
+        "짧은 줄\n가나다라마바사 abcdefgh\n가나다라마바사아자차 abcdefghijkl\n끝";
     const TextBoxCase cases[] = {
         {"left, caret line below the first visible one", JUSTIFY_LEFT, 300, 50, 0, kLines,
          kLineStart[3] + 3, 1, [](const Seen &s) { return s.left + s.w("넷째 ") + 3 - s.hscroll; },
@@ -264,7 +267,8 @@ TEST_F(ImmTableTest, TextWiderThanTheColumnStaysWithinTheCell) {
     const Rect r = cellRect(cell);
     const std::string text = "가나다라마바사아자차카타파하 abcdefghij";
     ASSERT_GT(w(text), r.width);
-    for (int justify : {CELL_JUSTIFY_TOP_LEFT, CELL_JUSTIFY_CENTER_RIGHT, CELL_JUSTIFY_TOP_CENTER}) {
+    for (int justify :
+         {CELL_JUSTIFY_TOP_LEFT, CELL_JUSTIFY_CENTER_RIGHT, CELL_JUSTIFY_TOP_CENTER}) {
         // The left group adds its 3 pixels only where the text before the caret fills the column.
         const int gap = justify == CELL_JUSTIFY_TOP_LEFT ? 0 : 3;
         placeIn(cell, text, justify, 2);
@@ -274,7 +278,8 @@ TEST_F(ImmTableTest, TextWiderThanTheColumnStaysWithinTheCell) {
     }
 }
 
-// A centred text that nearly fills the column starts left of the cell: the point is held at its edge.
+// A centred text that nearly fills the column starts left of the cell: the point is held at its
+// edge.
 TEST_F(ImmTableTest, PointLeftOfTheCellIsHeldAtItsLeftEdge) {
     const Point cell{2, 3};
     const Rect r = cellRect(cell);

@@ -3,12 +3,12 @@
 //   monitor_probe list <capacity>   the monitor list, one line per field
 //   monitor_probe logo <seconds>    a titled panel shown through ZEB_ViewLogo_delay
 //   monitor_probe alloc-fail        a list too large to allocate (the fatal message box)
+#include <sys/resource.h>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/resource.h>
 
 #include <ZebLib.h>
 #include <rte.h>

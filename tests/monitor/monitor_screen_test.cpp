@@ -33,7 +33,9 @@ long long millisecondsSinceEpoch() {
         .count();
 }
 
-std::string probePath() { return (zeb_test::selfDirectory() / "monitor_probe").string(); }
+std::string probePath() {
+    return (zeb_test::selfDirectory() / "monitor_probe").string();
+}
 
 ListReport parseList(const std::string &out) {
     ListReport report;
@@ -66,8 +68,8 @@ protected:
     void setMonitors(const std::string &primary, const std::string &second) {
         const Environment env = xvfb_.environment();
         zeb_test::runQuietly({"xrandr", "--delmonitor", "MON-B"}, env);
-        ASSERT_TRUE(zeb_test::runQuietly({"xrandr", "--setmonitor", "*MON-A", primary, "screen"},
-                                         env));
+        ASSERT_TRUE(
+            zeb_test::runQuietly({"xrandr", "--setmonitor", "*MON-A", primary, "screen"}, env));
         ASSERT_TRUE(zeb_test::runQuietly({"xrandr", "--setmonitor", "MON-B", second, "none"}, env));
     }
 
@@ -152,9 +154,8 @@ TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
     std::string window;
     ASSERT_TRUE(zeb_test::waitFor(
         [&] {
-            return zeb_test::runQuietly({"xdotool", "search", "--onlyvisible", "--name",
-                                         "ZebLogoProbe"},
-                                        env, &window);
+            return zeb_test::runQuietly(
+                {"xdotool", "search", "--onlyvisible", "--name", "ZebLogoProbe"}, env, &window);
         },
         std::chrono::seconds(10)));
     window = window.substr(0, window.find('\n'));
