@@ -57,6 +57,14 @@ void BM_TextBoxRightOverlong(benchmark::State &state) {
     SetCtrlVal(p, control, text.c_str());
     SetCtrlAttribute(p, control, ATTR_CARET_OFFSET, 100 * 40 + 10);  // well inside, line ~100
     ZEB_IMM_AdjustIMMPosition(p, control, EVENT_COMMIT);
+    // The case measured is the one where every line is measured: the caret line must overflow.
+    int caret = 0, line = 0, height = 0, width = 0;
+    char caretLine[1024] = "";
+    GetCtrlAttribute(p, control, ATTR_CARET_OFFSET, &caret);
+    GetTextBoxLineIndexFromOffset(p, control, caret, &line);
+    GetTextBoxLine(p, control, line, caretLine, sizeof caretLine);
+    GetTextDisplaySize(caretLine, "QVMetaFontTemp", &height, &width);
+    if (width <= 150) state.SkipWithError("the caret line fits the control");
     for (auto _ : state) ZEB_IMM_AdjustIMMPosition(p, control, EVENT_COMMIT);
     DiscardCtrl(p, control);
 }
