@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -24,14 +24,15 @@ struct ProbeWindow {
     int top = 0, left = 0;
 };
 
-// "Absolute upper-left X:  201" and its Y twin from xwininfo: where the client area really is.
-bool clientOrigin(const std::string &xwininfo, int &x, int &y) {
-    std::smatch mx, my;
-    static const std::regex rx(R"(Absolute upper-left X:\s+(-?\d+))"), ry(R"(Absolute upper-left Y:\s+(-?\d+))");
-    if (!std::regex_search(xwininfo, mx, rx) || !std::regex_search(xwininfo, my, ry)) return false;
-    x = std::stoi(mx[1]);
-    y = std::stoi(my[1]);
-    return true;
+// The number after `label` in xwininfo's report, or nothing.
+std::optional<int> reported(const std::string &xwininfo, const std::string &label) {
+    const auto at = xwininfo.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    try {
+        return std::stoi(xwininfo.substr(at + label.size()));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }
 
 TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
@@ -96,10 +97,9 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
     // The panel file's position is the client area's, and it is where the window really is.
     EXPECT_EQ(window.top, 150);
     EXPECT_EQ(window.left, 200);
-    int realX = 0, realY = 0;
-    ASSERT_TRUE(clientOrigin(xwininfo, realX, realY)) << xwininfo;
-    EXPECT_EQ(realX, window.left);
-    EXPECT_EQ(realY, window.top);
+    // xwininfo reports where the client area really is on the screen.
+    EXPECT_EQ(reported(xwininfo, "Absolute upper-left X:"), window.left) << xwininfo;
+    EXPECT_EQ(reported(xwininfo, "Absolute upper-left Y:"), window.top) << xwininfo;
     EXPECT_TRUE(fs::exists(screenshot));
 }
 
