@@ -1,5 +1,5 @@
 // datetime_test_support.h - small helpers shared by the date-time tests: records made from
-// their six fields, a fixed time zone for a test's duration, and field comparison that prints.
+// their six fields and field comparison that prints (and the shared fixed time zone).
 #ifndef ZEB_TEST_DATETIME_SUPPORT_H
 #define ZEB_TEST_DATETIME_SUPPORT_H
 
@@ -11,6 +11,8 @@
 #include <tuple>
 
 #include <ZebLib.h>
+
+#include "time_zone.h"
 
 namespace zeb_test {
 
@@ -42,27 +44,6 @@ inline Fields fieldsOf(const ZEB_DateTime_s &rec) {
     return {rec.year, rec.month, rec.day, rec.hour, rec.minute, rec.second};
 }
 
-// Sets TZ for the life of the object and puts the previous value back afterwards.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char *zone) {
-        if (const char *old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone &) = delete;
-    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
 
 }  // namespace zeb_test
 

@@ -11,31 +11,11 @@
 #include <string>
 
 #include "environment.h"
+#include "time_zone.h"
 #include "rte.h"
 
 namespace {
 
-// A fixed time zone for one test, restored afterwards. POSIX rules need no zone database.
-class FixedTimeZone {
-public:
-    explicit FixedTimeZone(const char *tz) {
-        if (const char *old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~FixedTimeZone() {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    FixedTimeZone(const FixedTimeZone &) = delete;
-    FixedTimeZone &operator=(const FixedTimeZone &) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
 
 struct LocalStamp {
     int year, month, day, hours, minutes, seconds;
@@ -79,7 +59,7 @@ protected:
 // Korea's time has no daylight saving: each local stamp is one fixed instant, checked against
 // the UTC seconds worked out independently (local time minus nine hours).
 TEST_F(FileTimes, RoundTripsAndStoresTheRightInstant) {
-    const FixedTimeZone kst("KST-9");
+    const zeb_test::ScopedTimeZone kst("KST-9");
     struct Case {
         LocalStamp local;
         time_t utcSeconds;
@@ -101,7 +81,7 @@ TEST_F(FileTimes, RoundTripsAndStoresTheRightInstant) {
 
 // Where daylight saving applies, the stamp is the local time of that day's rule.
 TEST_F(FileTimes, RoundTripsAcrossDaylightSaving) {
-    const FixedTimeZone cet("CET-1CEST,M3.5.0,M10.5.0/3");
+    const zeb_test::ScopedTimeZone cet("CET-1CEST,M3.5.0,M10.5.0/3");
     const LocalStamp summer{2024, 7, 14, 9, 30, 0};  // 07:30 UTC
     const LocalStamp winter{2024, 1, 14, 9, 30, 0};  // 08:30 UTC
     write(summer);
@@ -116,7 +96,7 @@ TEST_F(FileTimes, RoundTripsAcrossDaylightSaving) {
 }
 
 TEST_F(FileTimes, EachSetterKeepsTheOtherHalf) {
-    const FixedTimeZone kst("KST-9");
+    const zeb_test::ScopedTimeZone kst("KST-9");
     write({2011, 12, 23, 13, 45, 7});
     ASSERT_EQ(SetFileDate(file.c_str(), 5, 30, 1999), RTE_SUCCESS);
     EXPECT_EQ(read(), (LocalStamp{1999, 5, 30, 13, 45, 7}));
@@ -134,7 +114,7 @@ TEST_F(FileTimes, SettingTheDateKeepsTheAccessTimeAndTheFractionOfASecond) {
 
 // A date or time that does not exist is refused and the stamp stays as it was.
 TEST_F(FileTimes, RefusesImpossibleDatesAndTimes) {
-    const FixedTimeZone kst("KST-9");
+    const zeb_test::ScopedTimeZone kst("KST-9");
     const LocalStamp before{2011, 12, 23, 13, 45, 7};
     write(before);
     struct DateCase {
