@@ -305,6 +305,7 @@ RTE_API int GetFileAttrs(const char *path, int *readOnly, int *system, int *hidd
 RTE_API int GetFirstFile(const char *searchPath, int normal, int readOnly, int system, int hidden,
                          int archive, int directory, char fileName[RTE_MAX_PATHNAME_LEN]);
 RTE_API int MakeDir(const char *directoryName);
+/* Renames (moves) a file; never replaces an entry that already has the new name. */
 RTE_API int RenameFile(const char *existingFileName, const char *newFileName);
 RTE_API int RTE_DeleteFile(const char *fileName);
 /* Date and time of day of a file's modification time, in local time. */
