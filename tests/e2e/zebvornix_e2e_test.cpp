@@ -94,7 +94,7 @@ TEST_F(ZebvornixE2E, DefaultsFileIsHonoured) {
     const auto where = session_.geometry(window);
     ASSERT_TRUE(where.has_value());
     EXPECT_EQ(where->left, 310);
-    EXPECT_EQ(where->top + menuBarHeight(window), 240);
+    EXPECT_EQ(where->top, 240);  // the window's client area, its menu bar included
 
     session_.closeBox(window);
     const auto status = program_->waitExit(10s);
