@@ -1,6 +1,6 @@
 // Fuzz target "ini": any bytes as an INI file, read into a sorting and a non-sorting store,
-// written back and read again, and loaded through a registry; and the same bytes (up to the
-// first NUL) as a string value, which must come back unchanged from the store and from a file.
+// loaded through a registry, and written back and read again; and the same bytes (up to the
+// first NUL) as a string value, which must come back unchanged from the store and the file.
 // Run it with ASAN_OPTIONS=max_malloc_fill_size=0: filling every fresh block costs more than
 // the target itself.
 #include <stdlib.h>
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "IniStore.h"
 #include "ZebLib.h"
@@ -51,9 +52,8 @@ void writeFile(const std::string &path, const std::uint8_t *data, std::size_t si
     std::fclose(f);
 }
 
-// Reads the file into a store of either kind and asks for values; a sorting store also writes
-// itself out and reads that back.
-void exerciseStore(const std::string &input, const std::string &output, int sorting) {
+// Reads the file into a store of either kind and asks for values.
+void readAndGet(const std::string &input, int sorting) {
     IniStore store = Ini_New(sorting);
     if (Ini_ReadFromFile(store, input.c_str()) != 0) std::abort();
     int i = 0;
@@ -62,11 +62,7 @@ void exerciseStore(const std::string &input, const std::string &output, int sort
     Ini_GetInt(store, "A", "k", &i);
     Ini_GetDouble(store, "a", "K", &d);
     if (Ini_GetStringCopy(store, " A ", "k", &copy) == 1) std::free(copy);
-    if (sorting != 0) {
-        Ini_PutString(store, "A", "k", "replaced");
-        if (Ini_WriteToFile(store, output.c_str()) != 0) std::abort();
-        if (Ini_ReadFromFile(store, output.c_str()) != 0) std::abort();
-    }
+    Ini_PutString(store, "A", "k", "replaced");
     Ini_Dispose(store);
 }
 
@@ -86,18 +82,35 @@ void loadThroughRegistry(const std::string &input) {
     ZEB_INI_Finish(&ini);
 }
 
-// Escaping, pieces and quoting must give back every string exactly.
-void roundTripString(const std::string &value, const std::string &path) {
+bool containsIgnoringCase(std::string_view text, std::string_view word) {
+    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+        std::size_t k = 0;
+        while (k < word.size() && fold(text[at + k]) == fold(word[k])) ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
+}
+
+// The file read into a sorting store, with the string value put into a section of its own,
+// written out and read back: the string must come back exactly (escaping, pieces, quoting),
+// unless the file itself names that section and so may add pieces of its own to it.
+void writeAndReadBack(const std::string &input, const std::string &output, std::string_view bytes) {
+    constexpr std::string_view kSection = "zebRoundTrip";
+    const std::string value(bytes.data(), strnlen(bytes.data(), bytes.size()));
     IniStore store = Ini_New(1);
-    Ini_PutString(store, "S", "k", value.c_str());
+    if (Ini_ReadFromFile(store, input.c_str()) != 0) std::abort();
+    Ini_PutString(store, kSection.data(), "value", value.c_str());
     char *copy = nullptr;
-    if (Ini_GetStringCopy(store, "S", "k", &copy) != 1 || value != copy) std::abort();
+    if (Ini_GetStringCopy(store, kSection.data(), "value", &copy) != 1 || value != copy)
+        std::abort();
     std::free(copy);
-    if (Ini_WriteToFile(store, path.c_str()) != 0) std::abort();
+    if (Ini_WriteToFile(store, output.c_str()) != 0) std::abort();
     Ini_Dispose(store);
     store = Ini_New(1);
-    if (Ini_ReadFromFile(store, path.c_str()) != 0) std::abort();
-    if (Ini_GetStringCopy(store, "S", "k", &copy) != 1 || value != copy) std::abort();
+    if (Ini_ReadFromFile(store, output.c_str()) != 0) std::abort();
+    if (Ini_GetStringCopy(store, kSection.data(), "value", &copy) != 1) std::abort();
+    if (!containsIgnoringCase(bytes, kSection) && value != copy) std::abort();
     std::free(copy);
     Ini_Dispose(store);
 }
@@ -108,10 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string input = workDirectory() + "/input.ini";
     const std::string output = workDirectory() + "/output.ini";
     writeFile(input, data, size);
-    exerciseStore(input, output, 1);
-    exerciseStore(input, output, 0);
+    readAndGet(input, 1);
+    readAndGet(input, 0);
     loadThroughRegistry(input);
-    const char *bytes = reinterpret_cast<const char *>(data);
-    roundTripString(std::string(bytes, strnlen(bytes, size)), output);
+    writeAndReadBack(input, output, {reinterpret_cast<const char *>(data), size});
     return 0;
 }

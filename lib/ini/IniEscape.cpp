@@ -7,7 +7,9 @@ namespace zeb::ini {
 
 namespace {
 
-constexpr bool isControl(unsigned char c) noexcept { return c < 32 || c == 127; }
+constexpr bool isControl(unsigned char c) noexcept {
+    return c < 32 || c == 127;
+}
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -39,16 +41,26 @@ void appendEscaped(std::string_view text, std::string &out) {
             continue;
         }
         switch (c) {
-        case '\t': out.append("\\t"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        default:
-            if (isControl(c))
-                appendHexEscape(c, out);
-            else
-                out.push_back(static_cast<char>(c));
+            case '\t':
+                out.append("\\t");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            default:
+                if (isControl(c))
+                    appendHexEscape(c, out);
+                else
+                    out.push_back(static_cast<char>(c));
         }
     }
 }
@@ -67,19 +79,29 @@ void appendDecoded(std::string_view escaped, std::string &out) {
         if (++i == escaped.size()) break;  // a lone backslash at the end is dropped
         const char next = escaped[i];
         switch (next) {
-        case 'n': out.push_back('\n'); ++i; continue;
-        case 'r': out.push_back('\r'); ++i; continue;
-        case 't': out.push_back('\t'); ++i; continue;
-        case 'x':
-            if (i + 2 < escaped.size() && hexValue(escaped[i + 1]) >= 0 &&
-                hexValue(escaped[i + 2]) >= 0) {
-                out.push_back(static_cast<char>(hexValue(escaped[i + 1]) * 16 +
-                                                hexValue(escaped[i + 2])));
-                i += 3;
+            case 'n':
+                out.push_back('\n');
+                ++i;
                 continue;
-            }
-            break;
-        default: break;
+            case 'r':
+                out.push_back('\r');
+                ++i;
+                continue;
+            case 't':
+                out.push_back('\t');
+                ++i;
+                continue;
+            case 'x':
+                if (i + 2 < escaped.size() && hexValue(escaped[i + 1]) >= 0 &&
+                    hexValue(escaped[i + 2]) >= 0) {
+                    out.push_back(static_cast<char>(hexValue(escaped[i + 1]) * 16 +
+                                                    hexValue(escaped[i + 2])));
+                    i += 3;
+                    continue;
+                }
+                break;
+            default:
+                break;
         }
         // Any other escaped character stands for itself, a double-byte one included.
         const std::size_t length = charLength(escaped, i);

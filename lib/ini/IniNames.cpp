@@ -32,6 +32,20 @@ std::string_view trim(std::string_view text) noexcept {
     return text.substr(begin, end - begin);
 }
 
+std::uint64_t namePrefix(std::string_view trimmed) noexcept {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        unsigned byte = 0;  // past the end: sorts before every character
+        if (i < trimmed.size()) {
+            byte = static_cast<unsigned char>(trimmed[i]);
+            if (byte >= 0x80) return kNoPrefix;
+            byte = foldAscii(static_cast<unsigned char>(byte));
+        }
+        prefix = prefix << 8 | byte;
+    }
+    return prefix;
+}
+
 std::size_t lastCharStart(std::string_view text) noexcept {
     std::size_t last = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos)) last = pos;

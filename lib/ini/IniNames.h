@@ -10,6 +10,7 @@
 #define ZEB_INI_ININAMES_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "common/cp949.h"
@@ -23,7 +24,7 @@ constexpr bool isBlank(unsigned char c) noexcept {
 // Bytes taken by the character that starts at text[pos] (pos < text.size()).
 constexpr std::size_t charLength(std::string_view text, std::size_t pos) noexcept {
     return cp949::isLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2
-                                                                                            : 1;
+                                                                                             : 1;
 }
 
 // The text without leading and trailing white space. A blank that is the second byte of a
@@ -35,6 +36,24 @@ std::size_t lastCharStart(std::string_view text) noexcept;
 
 // Orders two names that are already trimmed: <0, 0 or >0.
 int compareTrimmedNames(std::string_view a, std::string_view b) noexcept;
+
+// A trimmed name's first eight bytes, folded and packed big-endian, so that most comparisons of
+// stored names are one integer comparison; kNoPrefix when those bytes are not all ASCII (then
+// byte order and character order may differ, and names compare in full).
+inline constexpr std::uint64_t kNoPrefix = ~std::uint64_t{0};
+std::uint64_t namePrefix(std::string_view trimmed) noexcept;
+
+// compareTrimmedNames, with both names' prefixes known.
+inline int compareNames(std::uint64_t prefixA, std::string_view a, std::uint64_t prefixB,
+                        std::string_view b) noexcept {
+    if (prefixA == kNoPrefix || prefixB == kNoPrefix) return compareTrimmedNames(a, b);
+    if (prefixA != prefixB) return prefixA < prefixB ? -1 : 1;
+    // Equal prefixes: the first eight bytes agree (a shorter name agrees to its end, so both
+    // have that length), all ASCII, so byte 8 starts a character in both.
+    if (a.size() <= 8 || b.size() <= 8)
+        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    return compareTrimmedNames(a.substr(8), b.substr(8));
+}
 
 // Equality of two names, trimming both.
 inline bool namesEqual(std::string_view a, std::string_view b) noexcept {

@@ -1,12 +1,12 @@
 // IniNumbers.cpp - formatting and parsing of the store's numbers (see IniNumbers.h).
 #include "IniNumbers.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 #include "IniNames.h"
 

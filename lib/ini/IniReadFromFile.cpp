@@ -197,8 +197,7 @@ private:
         const std::size_t last = lastCharStart(value);
         item.quoted = value.size() >= 2 && value.front() == '"' && last > 0 && value[last] == '"';
         if (item.quoted) value = value.substr(1, value.size() - 2);
-        item.name = store_.arena.copy(name);
-        item.nameSize = static_cast<std::uint32_t>(name.size());
+        item.setName(store_.arena.copy(name), name.size());
         item.value = store_.arena.copy(value);
         item.valueSize = static_cast<std::uint32_t>(value.size());
         item.arrival = store_.takeArrival();
@@ -224,13 +223,12 @@ private:
                 }
                 auto end = std::next(it);
                 std::size_t total = it->valueSize;
-                for (Piece next; end != items.end() && parsePiece(end->nameView(), next) &&
-                                 next.number != 1;
+                for (Piece next;
+                     end != items.end() && parsePiece(end->nameView(), next) && next.number != 1;
                      ++end)
                     total += end->valueSize;
                 if (total > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
-                it->name = store_.arena.copy(first.base);
-                it->nameSize = static_cast<std::uint32_t>(first.base.size());
+                it->setName(store_.arena.copy(first.base), first.base.size());
                 if (end != std::next(it)) {
                     char *joined = store_.arena.allocateText(total);
                     std::size_t at = 0;

@@ -2,10 +2,12 @@
 // and Get operations (see IniStore.h and IniStoreRec.h).
 #include "IniStore.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "IniEscape.h"
 #include "IniNumbers.h"
@@ -17,19 +19,21 @@ using zeb::ini::Section;
 
 namespace zeb::ini {
 
-const Section *findSection(IniStoreRec &store, std::string_view trimmedName) noexcept {
+const Section *findSection(IniStoreRec &store, const NameKey &key) noexcept {
     // Consecutive lookups usually stay in one section: try the last one found first.
     if (store.lastFound != nullptr &&
-        compareTrimmedNames(store.lastFound->nameView(), trimmedName) == 0)
+        compareNames(store.lastFound->prefix, store.lastFound->nameView(), key.prefix, key.name) ==
+            0)
         return store.lastFound;
     const Section *found = nullptr;
     if (store.sorting) {
-        const auto it = store.sections.lower_bound(NameKey{trimmedName});
-        if (it != store.sections.end() && compareTrimmedNames(it->nameView(), trimmedName) == 0)
+        const auto it = store.sections.lower_bound(key);
+        if (it != store.sections.end() &&
+            compareNames(it->prefix, it->nameView(), key.prefix, key.name) == 0)
             found = &*it;
     } else {
         for (const Section &section : store.sections) {
-            if (compareTrimmedNames(section.nameView(), trimmedName) == 0) {
+            if (compareNames(section.prefix, section.nameView(), key.prefix, key.name) == 0) {
                 found = &section;
                 break;
             }
@@ -39,32 +43,46 @@ const Section *findSection(IniStoreRec &store, std::string_view trimmedName) noe
     return found;
 }
 
-const Item *findItem(const Section &section, std::string_view trimmedName) noexcept {
+const Item *findItem(const Section &section, const NameKey &key) noexcept {
     if (section.sorting) {
-        const auto it = section.items.lower_bound(NameKey{trimmedName});
-        if (it != section.items.end() && compareTrimmedNames(it->nameView(), trimmedName) == 0)
+        const auto it = section.items.lower_bound(key);
+        if (it != section.items.end() &&
+            compareNames(it->prefix, it->nameView(), key.prefix, key.name) == 0)
             return &*it;
         return nullptr;
     }
     for (const Item &item : section.items)
-        if (compareTrimmedNames(item.nameView(), trimmedName) == 0) return &item;
+        if (compareNames(item.prefix, item.nameView(), key.prefix, key.name) == 0) return &item;
     return nullptr;
 }
 
 const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment) {
     if (trimmedName.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
     Section section(&store.arena, store.sorting);
-    section.name = store.arena.copy(trimmedName);
-    section.nameSize = static_cast<std::uint32_t>(trimmedName.size());
+    section.setName(store.arena.copy(trimmedName), trimmedName.size());
     section.comment = comment;
     section.arrival = store.takeArrival();
     return *store.sections.insert(std::move(section));
 }
 
-void sortItems(const Section &section) noexcept {
+void sortItems(const Section &section) {
     if (section.sorting) return;
-    ItemList sorted(ListOrder(true), section.items.get_allocator());
-    while (!section.items.empty()) sorted.insert(section.items.extract(section.items.begin()));
+    // Sorting the detached nodes and appending them in order costs n log n comparisons of
+    // neighbouring memory, much less than n descents of the growing tree.
+    std::vector<ItemList::node_type> nodes;
+    std::vector<std::uint32_t> order;
+    nodes.reserve(section.items.size());
+    order.reserve(section.items.size());
+    while (!section.items.empty()) {
+        order.push_back(static_cast<std::uint32_t>(nodes.size()));
+        nodes.push_back(section.items.extract(section.items.begin()));
+    }
+    const ListOrder byName(true);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return byName(nodes[a].value(), nodes[b].value());
+    });
+    ItemList sorted(byName, section.items.get_allocator());
+    for (const std::uint32_t index : order) sorted.insert(sorted.end(), std::move(nodes[index]));
     section.items = std::move(sorted);
     section.sorting = true;
 }
@@ -81,7 +99,7 @@ std::string_view nameOf(const char *text) noexcept {
 // section, which is created when missing. Throws std::bad_alloc, leaving the store as it was
 // (a section created for the item is removed again).
 void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
-    const Section *section = zeb::ini::findSection(store, sectionName);
+    const Section *section = zeb::ini::findSection(store, NameKey(sectionName));
     if (section == nullptr) {
         const Section &created = zeb::ini::addSection(store, sectionName, nullptr);
         try {
@@ -95,7 +113,7 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
         return;
     }
     zeb::ini::ItemList &items = section->items;
-    const NameKey key{item.nameView()};
+    const NameKey key(item.nameView());
     if (section->sorting) {
         // The new item goes in first (after any of its name), so that running out of memory
         // leaves the old ones in place; then they go.
@@ -107,7 +125,7 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
     // Unsorted: the new item takes the place of the first one it replaces, or goes last.
     auto first = items.end();
     for (auto it = items.begin(); it != items.end(); ++it) {
-        if (zeb::ini::compareTrimmedNames(it->nameView(), key.name) == 0) {
+        if (zeb::ini::compareNames(it->prefix, it->nameView(), key.prefix, key.name) == 0) {
             first = it;
             break;
         }
@@ -115,7 +133,8 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
     item.arrival = first != items.end() ? first->arrival : store.takeArrival();
     const auto inserted = items.insert(item);  // after `first`: equal arrival goes behind
     for (auto it = first; it != items.end();) {
-        if (it != inserted && zeb::ini::compareTrimmedNames(it->nameView(), key.name) == 0)
+        if (it != inserted &&
+            zeb::ini::compareNames(it->prefix, it->nameView(), key.prefix, key.name) == 0)
             it = items.erase(it);
         else
             ++it;
@@ -131,8 +150,7 @@ int putText(IniStore store, const char *section, const char *name, std::string_v
             value.size() > std::numeric_limits<std::uint32_t>::max())
             throw std::bad_alloc();
         Item item;
-        item.name = store->arena.copy(itemName);
-        item.nameSize = static_cast<std::uint32_t>(itemName.size());
+        item.setName(store->arena.copy(itemName), itemName.size());
         item.value = store->arena.copy(value);
         item.valueSize = static_cast<std::uint32_t>(value.size());
         item.quoted = quoted;
@@ -147,8 +165,8 @@ int putText(IniStore store, const char *section, const char *name, std::string_v
 
 // The value text of an item, or null when the section or item is missing.
 const Item *lookUp(IniStoreRec &store, const char *section, const char *name) noexcept {
-    const Section *found = zeb::ini::findSection(store, nameOf(section));
-    return found == nullptr ? nullptr : zeb::ini::findItem(*found, nameOf(name));
+    const Section *found = zeb::ini::findSection(store, NameKey(nameOf(section)));
+    return found == nullptr ? nullptr : zeb::ini::findItem(*found, NameKey(nameOf(name)));
 }
 
 // A number's value text, or null when the item is missing or its value blank.
@@ -164,7 +182,9 @@ IniStore Ini_New(int automaticSorting) {
     return new (std::nothrow) IniStoreRec(automaticSorting != 0);
 }
 
-void Ini_Dispose(IniStore store) { delete store; }
+void Ini_Dispose(IniStore store) {
+    delete store;
+}
 
 int Ini_PutInt(IniStore store, const char *section, const char *item, int value) {
     char text[zeb::ini::kNumberTextSize];

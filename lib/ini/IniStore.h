@@ -25,20 +25,20 @@
 
 // Error codes, returned by the operations that name them.
 enum IniError : int {
-    INI_ERR_OUT_OF_MEMORY = -12,          // reading, writing, the Put operations, GetStringCopy
-    INI_ERR_NULL_POINTER = -65,           // null store handle or null result pointer
-    INI_ERR_TOO_MANY_FILES = -91,         // write: no file descriptor left for a check or the temp
-    INI_ERR_IO = -93,                     // write: any other input/output error
-    INI_ERR_FILE_NOT_FOUND = -94,         // write: the target vanished while being replaced
-    INI_ERR_ACCESS_DENIED = -95,          // write: the target (or its directory) is not writable
-    INI_ERR_DISK_FULL = -97,              // write: no space left on the device or quota
-    INI_ERR_BAD_PATH = -100,              // write: the target path is malformed or too long
-    INI_ERR_CANNOT_OPEN = -5001,          // read: the file cannot be opened
-    INI_ERR_READ = -5002,                 // read: error while reading (what was read is kept)
-    INI_ERR_NO_TEMP_NAME = -5003,         // write: "ini$$0.TMP" to "ini$$999.TMP" all exist
-    INI_ERR_CANNOT_CREATE_TEMP = -5004,   // write: the temporary file cannot be created
-    INI_ERR_INVALID_INTEGER = -5021,      // GetInt: not a decimal int; the variable is untouched
-    INI_ERR_INVALID_DOUBLE = -5023,       // GetDouble: range error or trailing text; value stored
+    INI_ERR_OUT_OF_MEMORY = -12,         // reading, writing, the Put operations, GetStringCopy
+    INI_ERR_NULL_POINTER = -65,          // null store handle or null result pointer
+    INI_ERR_TOO_MANY_FILES = -91,        // write: no file descriptor left for a check or the temp
+    INI_ERR_IO = -93,                    // write: any other input/output error
+    INI_ERR_FILE_NOT_FOUND = -94,        // write: the target vanished while being replaced
+    INI_ERR_ACCESS_DENIED = -95,         // write: the target (or its directory) is not writable
+    INI_ERR_DISK_FULL = -97,             // write: no space left on the device or quota
+    INI_ERR_BAD_PATH = -100,             // write: the target path is malformed or too long
+    INI_ERR_CANNOT_OPEN = -5001,         // read: the file cannot be opened
+    INI_ERR_READ = -5002,                // read: error while reading (what was read is kept)
+    INI_ERR_NO_TEMP_NAME = -5003,        // write: "ini$$0.TMP" to "ini$$999.TMP" all exist
+    INI_ERR_CANNOT_CREATE_TEMP = -5004,  // write: the temporary file cannot be created
+    INI_ERR_INVALID_INTEGER = -5021,     // GetInt: not a decimal int; the variable is untouched
+    INI_ERR_INVALID_DOUBLE = -5023,      // GetDouble: range error or trailing text; value stored
 };
 
 // A new empty store; with automaticSorting true the sections and items stay ordered by name.

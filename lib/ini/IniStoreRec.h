@@ -26,21 +26,30 @@ namespace zeb::ini {
 // Elements of an ordered tree are const to the tree; their fields that are not part of the
 // order (and the name while a list is ordered by arrival only) are changed in place.
 struct Item {
-    mutable const char *name = "";     // trimmed, NUL-terminated, in the arena
-    mutable const char *value = "";    // as in the file, quotes removed
+    mutable const char *name = "";   // trimmed, NUL-terminated, in the arena
+    mutable const char *value = "";  // as in the file, quotes removed
     mutable const char *comment = nullptr;
     mutable std::uint32_t nameSize = 0;
     mutable std::uint32_t valueSize = 0;
     mutable std::uint32_t arrival = 0;
     mutable bool quoted = false;
+    mutable std::uint64_t prefix = kNoPrefix;  // namePrefix(name)
 
     std::string_view nameView() const noexcept { return {name, nameSize}; }
     std::string_view valueView() const noexcept { return {value, valueSize}; }
+    void setName(const char *text, std::size_t size) const noexcept {
+        name = text;
+        nameSize = static_cast<std::uint32_t>(size);
+        prefix = namePrefix({text, size});
+    }
 };
 
 // A name to search for, already trimmed.
 struct NameKey {
+    explicit NameKey(std::string_view trimmed) noexcept
+        : name(trimmed), prefix(namePrefix(trimmed)) {}
     std::string_view name;
+    std::uint64_t prefix;
 };
 
 // Order of a list: by name then arrival (sorting), or by arrival alone.
@@ -53,19 +62,19 @@ public:
     template <class T>
     bool operator()(const T &a, const T &b) const noexcept {
         if (byName_) {
-            const int c = compareTrimmedNames(a.nameView(), b.nameView());
+            const int c = compareNames(a.prefix, a.nameView(), b.prefix, b.nameView());
             if (c != 0) return c < 0;
         }
         return a.arrival < b.arrival;
     }
     // Searches by name are only made in lists that sort.
     template <class T>
-    bool operator()(const T &a, NameKey key) const noexcept {
-        return compareTrimmedNames(a.nameView(), key.name) < 0;
+    bool operator()(const T &a, const NameKey &key) const noexcept {
+        return compareNames(a.prefix, a.nameView(), key.prefix, key.name) < 0;
     }
     template <class T>
-    bool operator()(NameKey key, const T &b) const noexcept {
-        return compareTrimmedNames(key.name, b.nameView()) < 0;
+    bool operator()(const NameKey &key, const T &b) const noexcept {
+        return compareNames(key.prefix, key.name, b.prefix, b.nameView()) < 0;
     }
 
 private:
@@ -84,8 +93,14 @@ struct Section {
     mutable std::uint32_t arrival = 0;
     mutable ItemList items;
     mutable bool sorting;
+    mutable std::uint64_t prefix = kNoPrefix;  // namePrefix(name)
 
     std::string_view nameView() const noexcept { return {name, nameSize}; }
+    void setName(const char *text, std::size_t size) const noexcept {
+        name = text;
+        nameSize = static_cast<std::uint32_t>(size);
+        prefix = namePrefix({text, size});
+    }
 };
 
 using SectionList = std::pmr::multiset<Section, ListOrder>;
@@ -93,7 +108,8 @@ using SectionList = std::pmr::multiset<Section, ListOrder>;
 }  // namespace zeb::ini
 
 struct IniStoreRec {
-    explicit IniStoreRec(bool sorts) : sections(zeb::ini::ListOrder(sorts), &arena), sorting(sorts) {}
+    explicit IniStoreRec(bool sorts)
+        : sections(zeb::ini::ListOrder(sorts), &arena), sorting(sorts) {}
 
     zeb::ini::Arena arena;  // first member: it outlives everything allocated from it
     zeb::ini::SectionList sections;
@@ -110,18 +126,19 @@ struct IniStoreRec {
 
 namespace zeb::ini {
 
-// The section of that name (trimmed by the caller): the last-found one when it matches, else
-// the first of that name in list order (found by bisection when the store sorts). Null if none.
-const Section *findSection(IniStoreRec &store, std::string_view trimmedName) noexcept;
+// The section of that name: the last-found one when it matches, else the first of that name in
+// list order (found by bisection when the store sorts). Null if none.
+const Section *findSection(IniStoreRec &store, const NameKey &key) noexcept;
 
 // The first item of that name in the section, or null.
-const Item *findItem(const Section &section, std::string_view trimmedName) noexcept;
+const Item *findItem(const Section &section, const NameKey &key) noexcept;
 
 // Adds a new empty section at its place (name order, or the end). Throws std::bad_alloc.
 const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment);
 
-// Makes a section sort its items by name: its nodes are re-threaded, nothing is copied.
-void sortItems(const Section &section) noexcept;
+// Makes a section sort its items by name: its nodes are re-threaded, no item is copied.
+// Throws std::bad_alloc (the section then still holds every item, unsorted).
+void sortItems(const Section &section);
 
 }  // namespace zeb::ini
 

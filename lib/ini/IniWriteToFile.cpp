@@ -32,8 +32,8 @@ void writeComment(ReplacingFile &out, const char *comment, std::string &line) {
     writeLine(out, line);
 }
 
-void writeValueLine(ReplacingFile &out, std::string_view name, std::string_view value,
-                    bool quoted, std::string &line) {
+void writeValueLine(ReplacingFile &out, std::string_view name, std::string_view value, bool quoted,
+                    std::string &line) {
     line.append(name);
     line.append(" = ");
     if (quoted) line.push_back('"');

@@ -20,35 +20,46 @@ constexpr int kTempNames = 1000;
 // Error of a failed write, flush, sync or close.
 int writeError(int error) noexcept {
     switch (error) {
-    case ENOMEM: return INI_ERR_OUT_OF_MEMORY;
-    case EACCES:
-    case EPERM: return INI_ERR_ACCESS_DENIED;
-    case ENOSPC:
-    case EDQUOT: return INI_ERR_DISK_FULL;
-    default: return INI_ERR_IO;
+        case ENOMEM:
+            return INI_ERR_OUT_OF_MEMORY;
+        case EACCES:
+        case EPERM:
+            return INI_ERR_ACCESS_DENIED;
+        case ENOSPC:
+        case EDQUOT:
+            return INI_ERR_DISK_FULL;
+        default:
+            return INI_ERR_IO;
     }
 }
 
 // Error of a failed rename over the target.
 int renameError(int error) noexcept {
     switch (error) {
-    case ENOENT: return INI_ERR_FILE_NOT_FOUND;
-    case ENAMETOOLONG:
-    case ENOTDIR:
-    case EISDIR:
-    case EINVAL:
-    case ELOOP: return INI_ERR_BAD_PATH;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EBUSY: return INI_ERR_ACCESS_DENIED;
-    case EMFILE:
-    case ENFILE: return INI_ERR_TOO_MANY_FILES;
-    default: return writeError(error);
+        case ENOENT:
+            return INI_ERR_FILE_NOT_FOUND;
+        case ENAMETOOLONG:
+        case ENOTDIR:
+        case EISDIR:
+        case EINVAL:
+        case ELOOP:
+            return INI_ERR_BAD_PATH;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EBUSY:
+            return INI_ERR_ACCESS_DENIED;
+        case EMFILE:
+        case ENFILE:
+            return INI_ERR_TOO_MANY_FILES;
+        default:
+            return writeError(error);
     }
 }
 
-bool tooManyFiles(int error) noexcept { return error == EMFILE || error == ENFILE; }
+bool tooManyFiles(int error) noexcept {
+    return error == EMFILE || error == ENFILE;
+}
 
 // The directory part of a path, with its trailing '/', or "" for the current directory.
 std::string directoryOf(const std::string &path) {
@@ -58,7 +69,9 @@ std::string directoryOf(const std::string &path) {
 
 }  // namespace
 
-ReplacingFile::~ReplacingFile() { discard(); }
+ReplacingFile::~ReplacingFile() {
+    discard();
+}
 
 void ReplacingFile::discard() {
     if (fd_ >= 0) ::close(fd_);
@@ -90,9 +103,8 @@ int ReplacingFile::open(const char *targetPath) {
         ::close(probe);
     } else if (tooManyFiles(errno)) {
         return INI_ERR_TOO_MANY_FILES;
-    } else if (errno != ENOENT ||
-               ::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK | X_OK,
-                           AT_EACCESS) != 0) {
+    } else if (errno != ENOENT || ::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(),
+                                              W_OK | X_OK, AT_EACCESS) != 0) {
         return INI_ERR_ACCESS_DENIED;
     }
 
@@ -100,8 +112,8 @@ int ReplacingFile::open(const char *targetPath) {
     for (int n = 0; n < kTempNames; ++n) {
         std::string name = directory + "ini$$" + std::to_string(n) + ".TMP";
         // O_EXCL: a name that exists, as a file or as a link, is skipped, never reused.
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0666);
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = fd;
             temp_ = std::move(name);
@@ -160,8 +172,8 @@ int ReplacingFile::commit() {
     // The rename is durable only once the directory entry is on disk. The file is already
     // replaced, so a failure here cannot be undone and is not reported.
     const std::string directory = directoryOf(target_);
-    const int dir = ::open(directory.empty() ? "." : directory.c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -59,16 +59,17 @@ ZEB_INI_Item_s &addItem(ZEB_INI_s *p_obj, const char *section, int group, void *
 // Puts one item's current value into the store.
 void putItem(IniStore store, const ZEB_INI_Item_s &item) {
     switch (item.type) {
-    case ZEB_INI_TYPE_INT:
-        Ini_PutInt(store, item.section, item.key, *static_cast<const int *>(item.p_data));
-        break;
-    case ZEB_INI_TYPE_DOUBLE:
-        Ini_PutDouble(store, item.section, item.key, *static_cast<const double *>(item.p_data));
-        break;
-    case ZEB_INI_TYPE_STRING:
-        Ini_PutString(store, item.section, item.key, static_cast<const char *>(item.p_data));
-        break;
-    default: break;
+        case ZEB_INI_TYPE_INT:
+            Ini_PutInt(store, item.section, item.key, *static_cast<const int *>(item.p_data));
+            break;
+        case ZEB_INI_TYPE_DOUBLE:
+            Ini_PutDouble(store, item.section, item.key, *static_cast<const double *>(item.p_data));
+            break;
+        case ZEB_INI_TYPE_STRING:
+            Ini_PutString(store, item.section, item.key, static_cast<const char *>(item.p_data));
+            break;
+        default:
+            break;
     }
 }
 
@@ -76,22 +77,23 @@ void putItem(IniStore store, const ZEB_INI_Item_s &item) {
 // (a double takes what the conversion made of a malformed number).
 void getItem(IniStore store, const ZEB_INI_Item_s &item) {
     switch (item.type) {
-    case ZEB_INI_TYPE_INT:
-        Ini_GetInt(store, item.section, item.key, static_cast<int *>(item.p_data));
-        break;
-    case ZEB_INI_TYPE_DOUBLE:
-        Ini_GetDouble(store, item.section, item.key, static_cast<double *>(item.p_data));
-        break;
-    case ZEB_INI_TYPE_STRING: {
-        char *copy = nullptr;
-        Ini_GetStringCopy(store, item.section, item.key, &copy);
-        if (copy != nullptr) {
-            copyText(static_cast<char *>(item.p_data), copy);
-            std::free(copy);
+        case ZEB_INI_TYPE_INT:
+            Ini_GetInt(store, item.section, item.key, static_cast<int *>(item.p_data));
+            break;
+        case ZEB_INI_TYPE_DOUBLE:
+            Ini_GetDouble(store, item.section, item.key, static_cast<double *>(item.p_data));
+            break;
+        case ZEB_INI_TYPE_STRING: {
+            char *copy = nullptr;
+            Ini_GetStringCopy(store, item.section, item.key, &copy);
+            if (copy != nullptr) {
+                copyText(static_cast<char *>(item.p_data), copy);
+                std::free(copy);
+            }
+            break;
         }
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
 }
 
@@ -129,7 +131,9 @@ int ZEB_INI_InnerFunc_Finish(ZEB_INI_s *p_obj) {
 }
 
 // Forgets every item; the table and its capacity stay.
-void ZEB_INI_InnerFunc_Reset(ZEB_INI_s *p_obj) { p_obj->numItem = 0; }
+void ZEB_INI_InnerFunc_Reset(ZEB_INI_s *p_obj) {
+    p_obj->numItem = 0;
+}
 
 // Shows each selected item's value in its control (items without a control are skipped).
 // Returns the number of registered items.
@@ -138,19 +142,20 @@ int ZEB_INI_InnerFunc_ApplyCtrl(ZEB_INI_s *p_obj, int group) {
         const ZEB_INI_Item_s &item = p_obj->p_item[i];
         if (!selected(item, group) || item.panel <= 0 || item.control <= 0) continue;
         switch (item.type) {
-        case ZEB_INI_TYPE_INT:
-            SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
-                             *static_cast<const int *>(item.p_data));
-            break;
-        case ZEB_INI_TYPE_DOUBLE:
-            SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
-                             *static_cast<const double *>(item.p_data));
-            break;
-        case ZEB_INI_TYPE_STRING:
-            SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
-                             static_cast<const char *>(item.p_data));
-            break;
-        default: break;
+            case ZEB_INI_TYPE_INT:
+                SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
+                                 *static_cast<const int *>(item.p_data));
+                break;
+            case ZEB_INI_TYPE_DOUBLE:
+                SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
+                                 *static_cast<const double *>(item.p_data));
+                break;
+            case ZEB_INI_TYPE_STRING:
+                SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
+                                 static_cast<const char *>(item.p_data));
+                break;
+            default:
+                break;
         }
     }
     return p_obj->numItem;
@@ -189,9 +194,8 @@ int ZEB_INI_InnerFunc_Load(ZEB_INI_s *p_obj, const char *path, int group) {
     return read ? 1 : 0;
 }
 
-void ZEB_INI_InnerFunc_AddItemString(ZEB_INI_s *p_obj, const char *section, int group,
-                                     char *p_data, const char *key, const char *def, int panel,
-                                     int control) {
+void ZEB_INI_InnerFunc_AddItemString(ZEB_INI_s *p_obj, const char *section, int group, char *p_data,
+                                     const char *key, const char *def, int panel, int control) {
     addItem(p_obj, section, group, p_data, key, ZEB_INI_TYPE_STRING, panel, control);
     copyText(p_data, def);
 }

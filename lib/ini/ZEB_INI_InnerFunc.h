@@ -14,9 +14,8 @@ void ZEB_INI_InnerFunc_Reset(ZEB_INI_s *p_obj);
 int ZEB_INI_InnerFunc_ApplyCtrl(ZEB_INI_s *p_obj, int group);
 int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group);
 int ZEB_INI_InnerFunc_Load(ZEB_INI_s *p_obj, const char *path, int group);
-void ZEB_INI_InnerFunc_AddItemString(ZEB_INI_s *p_obj, const char *section, int group,
-                                     char *p_data, const char *key, const char *def, int panel,
-                                     int control);
+void ZEB_INI_InnerFunc_AddItemString(ZEB_INI_s *p_obj, const char *section, int group, char *p_data,
+                                     const char *key, const char *def, int panel, int control);
 void ZEB_INI_InnerFunc_AddItemInt(ZEB_INI_s *p_obj, const char *section, int group, int *p_data,
                                   const char *key, int def, int panel, int control);
 void ZEB_INI_InnerFunc_AddItemDouble(ZEB_INI_s *p_obj, const char *section, int group,

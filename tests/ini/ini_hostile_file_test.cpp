@@ -21,14 +21,15 @@
 namespace {
 
 // Writes `count` copies of `unit` after `head`.
-void writeRepeated(const std::filesystem::path &path, std::string_view head,
-                   std::string_view unit, std::size_t count) {
+void writeRepeated(const std::filesystem::path &path, std::string_view head, std::string_view unit,
+                   std::size_t count) {
     std::ofstream out(path, std::ios::binary);
     out.write(head.data(), std::streamsize(head.size()));
     std::string block;
     for (int i = 0; i < 4096; ++i) block += unit;
     for (std::size_t done = 0; done < count; done += 4096)
-        out.write(block.data(), std::streamsize(unit.size() * std::min<std::size_t>(4096, count - done)));
+        out.write(block.data(),
+                  std::streamsize(unit.size() * std::min<std::size_t>(4096, count - done)));
 }
 
 // Peak memory growth in KiB of reading `path` in a fresh child process, and the read's result
@@ -106,7 +107,7 @@ TEST(IniHostileFile, ThousandsOfDuplicateSectionsAreKeptAndTheFirstIsFound) {
 
 TEST(IniHostileFile, MalformedBytesReadWithoutHarm) {
     const std::string cases[] = {
-        std::string("[A]\r\nk=\xB0", 9),          // lead byte as the very last byte
+        std::string("[A]\r\nk=\xB0", 9),  // lead byte as the very last byte
         std::string("[A]\r\nk\xB0", 7),
         std::string("[\xB0", 2),
         std::string("[A]\r\nk=\"\xB0", 10),

@@ -50,7 +50,9 @@ int saveVersion(const fs::path &target, int version) {
 class WorkDirectory {
 public:
     WorkDirectory() {
-        std::string pattern = (fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string()) + "/zeb-ini-XXXXXX";
+        std::string pattern =
+            (fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string()) +
+            "/zeb-ini-XXXXXX";
         path_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
     }
     ~WorkDirectory() {

@@ -13,7 +13,9 @@
 #include "test_files.h"
 
 // The table-allocation test asks for ~470 GB; under AddressSanitizer that must fail like malloc.
-extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
+extern "C" const char *__asan_default_options() {
+    return "allocator_may_return_null=1";
+}
 
 namespace {
 
@@ -107,17 +109,19 @@ TEST(IniRegistry, InitAgainReleasesTheTableAndResetKeepsIt) {
 
 TEST(IniRegistry, LoadOverridesItemByItemAndKeepsWhatAFileLacks) {
     zeb_test::TempDir dir;
-    zeb_test::writeFile(dir / "default.ini", "[Option]\r\nchkOpt1 = 1\r\nnumOptTime = 2.5\r\n"
-                                  "[General]\r\nstrSTRING = \"기본\"\r\nbsPower = 1\r\n");
-    zeb_test::writeFile(dir / "user.ini", "[ option ]\r\n  CHKOPT1 = 0 \r\n[GENERAL]\r\nstrstring = \"사용자\"\r\n");
+    zeb_test::writeFile(dir / "default.ini",
+                        "[Option]\r\nchkOpt1 = 1\r\nnumOptTime = 2.5\r\n"
+                        "[General]\r\nstrSTRING = \"기본\"\r\nbsPower = 1\r\n");
+    zeb_test::writeFile(dir / "user.ini",
+                        "[ option ]\r\n  CHKOPT1 = 0 \r\n[GENERAL]\r\nstrstring = \"사용자\"\r\n");
     ProgramSettings s;
     EXPECT_EQ(s.ini.Load(&s.ini, (dir / "default.ini").c_str(), 0), 1);
     EXPECT_EQ(s.ini.Load(&s.ini, (dir / "user.ini").c_str(), 0), 1);
-    EXPECT_EQ(s.chkOpt1, 0);               // user file
-    EXPECT_EQ(s.numOptTime, 2.5);          // defaults file
-    EXPECT_EQ(s.bsPower, 1);               // defaults file
-    EXPECT_STREQ(s.strSTRING, "사용자");   // user file
-    EXPECT_EQ(s.chkConfirmExit, 1);        // registration default
+    EXPECT_EQ(s.chkOpt1, 0);              // user file
+    EXPECT_EQ(s.numOptTime, 2.5);         // defaults file
+    EXPECT_EQ(s.bsPower, 1);              // defaults file
+    EXPECT_STREQ(s.strSTRING, "사용자");  // user file
+    EXPECT_EQ(s.chkConfirmExit, 1);       // registration default
     EXPECT_EQ(s.posPANEL.top, 29);
 
     EXPECT_EQ(s.ini.Load(&s.ini, (dir / "missing.ini").c_str(), 0), 0);
@@ -126,8 +130,9 @@ TEST(IniRegistry, LoadOverridesItemByItemAndKeepsWhatAFileLacks) {
 
 TEST(IniRegistry, LoadLeavesMalformedIntsButTakesTheDigitsOfADouble) {
     zeb_test::TempDir dir;
-    zeb_test::writeFile(dir / "f.ini", "[General]\r\nbsPower = 12abc\r\nnumSettingTime = 7.5abc\r\n"
-                            "strSTRING = \"\"\r\n");
+    zeb_test::writeFile(dir / "f.ini",
+                        "[General]\r\nbsPower = 12abc\r\nnumSettingTime = 7.5abc\r\n"
+                        "strSTRING = \"\"\r\n");
     ProgramSettings s;
     std::strcpy(s.strSTRING, "not empty");
     EXPECT_EQ(s.ini.Load(&s.ini, (dir / "f.ini").c_str(), 0), 1);
@@ -168,12 +173,12 @@ TEST(IniRegistry, GroupFilterAndTheLoadOnlyGroups) {
 }
 
 TEST(IniRegistry, ValuesSurviveSaveAndLoad) {
-    const char *strings[] = {"quote\" back\\ tab\t cr\r lf\n", "한글 문자열 ·가",
-                             "",
-                             // escaped longer than 80 bytes: written in pieces
-                             "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\""
-                             "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
-                             "  blanks around  "};
+    const char *strings[] = {
+        "quote\" back\\ tab\t cr\r lf\n", "한글 문자열 ·가", "",
+        // escaped longer than 80 bytes: written in pieces
+        "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\""
+        "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
+        "  blanks around  "};
     const int ints[] = {-2147483647 - 1, 2147483647, 0};
     const double doubles[] = {0.1, -1e-300, 1.0 / 3.0, 6.02214076e23};
     zeb_test::TempDir dir;

@@ -3,9 +3,9 @@
 // into a store that already holds sections.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <clocale>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -25,7 +25,9 @@ struct StoreDeleter {
 };
 using Store = std::unique_ptr<IniStoreRec, StoreDeleter>;
 
-Store newStore(bool sorting = true) { return Store(Ini_New(sorting ? 1 : 0)); }
+Store newStore(bool sorting = true) {
+    return Store(Ini_New(sorting ? 1 : 0));
+}
 
 // The decoded string of an item, or "<missing>".
 std::string getString(IniStore store, const char *section, const char *item) {
@@ -94,7 +96,8 @@ TEST(IniStore, ReadingAddsSectionsWithoutMergingAndLookupTakesTheFirst) {
     EXPECT_EQ(x, 1);
     EXPECT_EQ(Ini_GetInt(store.get(), "S", "y", &y), 0);  // in the second [s], never reached
     ASSERT_EQ(Ini_WriteToFile(store.get(), (dir / "out.ini").c_str()), 0);
-    EXPECT_EQ(zeb_test::readFile(dir / "out.ini"), "[S]\r\nx = 1\r\n\r\n[s]\r\nx = 2\r\ny = 3\r\n\r\n");
+    EXPECT_EQ(zeb_test::readFile(dir / "out.ini"),
+              "[S]\r\nx = 1\r\n\r\n[s]\r\nx = 2\r\ny = 3\r\n\r\n");
 }
 
 TEST(IniStore, MissingFileLeavesTheStoreAsItWas) {
@@ -126,16 +129,23 @@ struct IntCase {
 
 TEST(IniStore, GetIntAcceptsOnlyASignedDecimalBetweenBlanks) {
     const IntCase cases[] = {
-        {"42", 1, 42},           {"  42  ", 1, 42},        {"+7", 1, 7},
-        {"-0", 1, 0},            {"2147483647", 1, 2147483647},
+        {"42", 1, 42},
+        {"  42  ", 1, 42},
+        {"+7", 1, 7},
+        {"-0", 1, 0},
+        {"2147483647", 1, 2147483647},
         {"-2147483648", 1, std::numeric_limits<int>::min()},
         {"2147483648", INI_ERR_INVALID_INTEGER, -7},
         {"-2147483649", INI_ERR_INVALID_INTEGER, -7},
         {"99999999999999999999", INI_ERR_INVALID_INTEGER, -7},
-        {"- 5", INI_ERR_INVALID_INTEGER, -7},      {"0x10", INI_ERR_INVALID_INTEGER, -7},
-        {"1e3", INI_ERR_INVALID_INTEGER, -7},      {"1 2", INI_ERR_INVALID_INTEGER, -7},
-        {"12abc", INI_ERR_INVALID_INTEGER, -7},    {"+-1", INI_ERR_INVALID_INTEGER, -7},
-        {"abc", INI_ERR_INVALID_INTEGER, -7},      {"\"\"", 0, -7},
+        {"- 5", INI_ERR_INVALID_INTEGER, -7},
+        {"0x10", INI_ERR_INVALID_INTEGER, -7},
+        {"1e3", INI_ERR_INVALID_INTEGER, -7},
+        {"1 2", INI_ERR_INVALID_INTEGER, -7},
+        {"12abc", INI_ERR_INVALID_INTEGER, -7},
+        {"+-1", INI_ERR_INVALID_INTEGER, -7},
+        {"abc", INI_ERR_INVALID_INTEGER, -7},
+        {"\"\"", 0, -7},
     };
     zeb_test::TempDir dir;
     for (const IntCase &c : cases) {
@@ -168,9 +178,14 @@ struct DoubleCase {
 TEST(IniStore, GetDoubleConvertsLikeStrtodAndKnowsInf) {
     const double inf = std::numeric_limits<double>::infinity();
     const DoubleCase cases[] = {
-        {"1.5", 1, 1.5},      {"-2.25e3", 1, -2250.0}, {"Inf", 1, inf},   {"+iNF", 1, inf},
-        {"-INF", 1, -inf},    {"1.5x", INI_ERR_INVALID_DOUBLE, 1.5},
-        {"abc", INI_ERR_INVALID_DOUBLE, 0.0},          {"1e999", INI_ERR_INVALID_DOUBLE, inf},
+        {"1.5", 1, 1.5},
+        {"-2.25e3", 1, -2250.0},
+        {"Inf", 1, inf},
+        {"+iNF", 1, inf},
+        {"-INF", 1, -inf},
+        {"1.5x", INI_ERR_INVALID_DOUBLE, 1.5},
+        {"abc", INI_ERR_INVALID_DOUBLE, 0.0},
+        {"1e999", INI_ERR_INVALID_DOUBLE, inf},
         {"12 ", INI_ERR_INVALID_DOUBLE, 12.0},
     };
     zeb_test::TempDir dir;
@@ -192,8 +207,11 @@ TEST(IniStore, NumbersAreWrittenInTheirFixedFormsWhateverTheLocale) {
         double value;
         const char *text;
     };
-    const Case cases[] = {{0.0, "0"},          {0.1, "0.1"},      {-2.5, "-2.5"},
-                          {1e300, "1e+300"},   {1.0 / 3, "0.3333333333333333"},
+    const Case cases[] = {{0.0, "0"},
+                          {0.1, "0.1"},
+                          {-2.5, "-2.5"},
+                          {1e300, "1e+300"},
+                          {1.0 / 3, "0.3333333333333333"},
                           {123456789012345678.0, "1.234567890123457e+17"},
                           {std::numeric_limits<double>::infinity(), "Inf"},
                           {-std::numeric_limits<double>::infinity(), "-Inf"}};
@@ -250,8 +268,9 @@ TEST(IniStore, StringsAreEscapedQuotedAndDecodedBack) {
 
 TEST(IniStore, MalformedEscapesDecodeLenientlyWithinTheValue) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a\\", "a"},        {"\\x4", "x4"},    {"\\xZZ", "xZZ"}, {"\\x4A", "J"},
-        {"\\q", "q"},        {"\\\xB0\xA1", "\xB0\xA1"},         {"\\", ""},
+        {"a\\", "a"},   {"\\x4", "x4"}, {"\\xZZ", "xZZ"},
+        {"\\x4A", "J"}, {"\\q", "q"},   {"\\\xB0\xA1", "\xB0\xA1"},
+        {"\\", ""},
     };
     zeb_test::TempDir dir;
     for (const auto &[stored, decoded] : cases) {
@@ -271,17 +290,18 @@ TEST(IniStore, LongValuesAreWrittenInPiecesAndJoinedOnReading) {
               "[S]\r\nk Line0001 = \"" + x80 + "\"\r\nk Line0002 = \"x\"\r\n\r\n");
     // The 80th byte would start a Korean character: the piece ends after 79.
     const std::string korean = std::string(79, 'a') + "가나";
-    EXPECT_EQ(writtenForm([&](IniStore s) { Ini_PutString(s, "S", "k", korean.c_str()); }),
-              "[S]\r\nk Line0001 = \"" + std::string(79, 'a') +
-                  "\"\r\nk Line0002 = \"가나\"\r\n\r\n");
+    EXPECT_EQ(
+        writtenForm([&](IniStore s) { Ini_PutString(s, "S", "k", korean.c_str()); }),
+        "[S]\r\nk Line0001 = \"" + std::string(79, 'a') + "\"\r\nk Line0002 = \"가나\"\r\n\r\n");
 
     // Round trips through a file: escapes split across pieces, Korean, many pieces.
     std::string mixed;
     for (int i = 0; i < 60; ++i) mixed += "한\"\\\t글 ";
     zeb_test::TempDir dir;
     for (const std::string &value : {x81, korean, mixed, std::string(5000, 'q')}) {
-        zeb_test::writeFile(dir / "f.ini",
-                 writtenForm([&](IniStore s) { Ini_PutString(s, "S", "k", value.c_str()); }));
+        zeb_test::writeFile(dir / "f.ini", writtenForm([&](IniStore s) {
+                                Ini_PutString(s, "S", "k", value.c_str());
+                            }));
         Store store = newStore();
         ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "f.ini").c_str()), 0);
         EXPECT_EQ(getString(store.get(), "S", "k"), value);

@@ -51,8 +51,8 @@ class WriteFailure : public testing::Test {
 protected:
     void SetUp() override {
         // The unprivileged child must reach the directories.
-        fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::group_exec |
-                                          fs::perms::others_exec);
+        fs::permissions(root_.path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         fs::create_directory(dir_);
     }
     zeb_test::TempDir root_;
@@ -80,8 +80,8 @@ TEST_F(WriteFailure, UnwritableDirectory) {
 
 TEST_F(WriteFailure, ReadOnlyTarget) {
     zeb_test::writeFile(target_, kOldFile);
-    fs::permissions(target_, fs::perms::owner_read | fs::perms::group_read |
-                                 fs::perms::others_read);
+    fs::permissions(target_,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir_, fs::perms::all);
     EXPECT_EQ(zeb_test::runUnprivileged([&] { return saveSettings(target_, 10); }), 0);
     EXPECT_EQ(zeb_test::runUnprivileged([&] {
@@ -104,7 +104,8 @@ TEST_F(WriteFailure, FullDiskOnASmallFilesystem) {
     {
         IniStore store = Ini_New(1);
         for (int i = 0; i < 2000; ++i)
-            Ini_PutString(store, "S", ("k" + std::to_string(i)).c_str(), std::string(99, 'v').c_str());
+            Ini_PutString(store, "S", ("k" + std::to_string(i)).c_str(),
+                          std::string(99, 'v').c_str());
         code = Ini_WriteToFile(store, target_.c_str());
         Ini_Dispose(store);
     }
@@ -146,7 +147,8 @@ TEST_F(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     EXPECT_FALSE(fs::exists(dir_ / "ini$$3.TMP"));
     EXPECT_EQ(zeb_test::readFile(target_).substr(0, 5), "[S]\r\n");
 
-    for (int n = 3; n < 1000; ++n) zeb_test::writeFile(dir_ / ("ini$$" + std::to_string(n) + ".TMP"), "");
+    for (int n = 3; n < 1000; ++n)
+        zeb_test::writeFile(dir_ / ("ini$$" + std::to_string(n) + ".TMP"), "");
     IniStore store = Ini_New(1);
     EXPECT_EQ(Ini_WriteToFile(store, target_.c_str()), INI_ERR_NO_TEMP_NAME);
     Ini_Dispose(store);
