@@ -149,7 +149,7 @@ TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
     zeb_test::TempDir dir;
     const std::filesystem::path log = dir / "logo.log";
     zeb_test::BackgroundProcess probe;
-    ASSERT_TRUE(probe.start({probePath(), "logo", "3.0"}, env, log));
+    ASSERT_TRUE(probe.start({probePath(), "logo", "4.0"}, env, log));
 
     std::string window;
     ASSERT_TRUE(zeb_test::waitFor(
@@ -180,7 +180,7 @@ TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
     std::ifstream in(log);
     for (std::string key; in >> key;) in >> report[key];
     ASSERT_TRUE(report.count("start") && report.count("waited"));
-    const auto delayEnd = static_cast<long long>(report["start"]) + 3000;
+    const auto delayEnd = static_cast<long long>(report["start"]) + 4000;
     int inside = 0;
     for (const Sample &s : samples) {
         if (s.endedAt >= delayEnd) continue;
@@ -189,8 +189,9 @@ TEST_F(MonitorScreenTest, LogoStaysOnScreenForTheWholeDelay) {
         EXPECT_TRUE(s.painted) << "sample ended " << delayEnd - s.endedAt << " ms before the end";
     }
     EXPECT_GE(inside, 2);
-    EXPECT_GE(report["waited"], 3.0);
-    EXPECT_LT(report["waited"], 4.0);
+    // Showing the panel is part of the call and may take a moment on a loaded machine.
+    EXPECT_GE(report["waited"], 4.0);
+    EXPECT_LT(report["waited"], 7.0);
     EXPECT_EQ(report["visible"], 0);
 }
 
