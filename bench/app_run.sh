@@ -5,6 +5,7 @@
 #     which it shows before the main panel by design, is taken off its time
 #   - peak memory: VmHWM once the program has settled, median of RUNS
 #   - idle CPU: ZEBVORNIX's own CPU time over 30 s with its clock running
+#   - for context, the bare window with one Korean label (what Korean text costs by itself)
 # usage: app_run.sh WATCH BARE_QT_WINDOW ZEBVORNIX   (or: cmake --build DIR --target bench_app)
 set -euo pipefail
 watch=$1 bare=$2 program=$3
@@ -30,6 +31,7 @@ median() { sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2
 "$watch" 'bare Qt' 0.5 0 -- "$bare" >/dev/null  # warm the caches for both
 for ((i = 1; i <= runs; i++)); do
   "$watch" 'bare Qt' 0.5 0 -- "$bare" >>"$work/bare"
+  "$watch" 'bare Qt' 0.5 0 -- "$bare" --korean-label >>"$work/label"
   "$watch" 'ZEBVORNIX v' 1.5 0 -- "$work/ZEBVORNIX" >>"$work/zeb"
 done
 "$watch" 'ZEBVORNIX v' 1.5 "$idle_seconds" -- "$work/ZEBVORNIX" >"$work/idle"
@@ -39,8 +41,11 @@ zeb_start=$(field mapped_s <"$work/zeb" | awk -v d="$logo_seconds" '{print $1 - 
 bare_mem=$(field peak_rss_kb <"$work/bare" | median)
 zeb_mem=$(field peak_rss_kb <"$work/zeb" | median)
 idle_cpu=$(field idle_cpu_percent <"$work/idle")
+label_start=$(field mapped_s <"$work/label" | median)
+label_mem=$(field peak_rss_kb <"$work/label" | median)
 
 awk -v bs="$bare_start" -v zs="$zeb_start" -v bm="$bare_mem" -v zm="$zeb_mem" -v cpu="$idle_cpu" \
+    -v ls="$label_start" -v lm="$label_mem" \
     -v runs="$runs" -v idle="$idle_seconds" 'BEGIN {
   sr = zs / bs; mr = zm / bm
   printf "ZEBVORNIX vs bare Qt Widgets window (median of %d runs, Xvfb, no window manager)\n", runs
@@ -50,4 +55,6 @@ awk -v bs="$bare_start" -v zs="$zeb_start" -v bm="$bare_mem" -v zm="$zeb_mem" -v
          zm, bm, mr, mr <= 1.3 ? "ok (<= 1.3)" : "OVER 1.3"
   printf "  idle CPU with the clock running:   %.3f %% of one core over %d s  %s\n",
          cpu, idle, cpu < 1 ? "ok (< 1 %)" : "OVER 1 %"
+  printf "context: the same window with one Korean label: %.3f s, %d kB (ZEBVORNIX %.2fx, %.2fx)\n",
+         ls, lm, zs / ls, zm / lm
 }'
