@@ -104,15 +104,13 @@ extern "C" {
 // ZEBVORNIX
 int PanelCB(int panel, int event, void *callbackData, int eventData1, int eventData2);
 // ZEBVORNIX_PANEL
-int bsPower(int panel, int control, int event, void *callbackData, int eventData1,
-            int eventData2);
+int bsPower(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int strSTRING(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);
 int numSettingTime(int panel, int control, int event, void *callbackData, int eventData1,
                    int eventData2);
 // ZEBVORNIX_PANEL_TimerCB
-int TimerCB(int panel, int control, int event, void *callbackData, int eventData1,
-            int eventData2);
+int TimerCB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 // ZEBVORNIX_MENU
 void mnuFExit(int menuBar, int menuItem, void *callbackData, int panel);
 void mnuOSettings(int menuBar, int menuItem, void *callbackData, int panel);
@@ -120,8 +118,7 @@ void mnuFProjFolder(int menuBar, int menuItem, void *callbackData, int panel);
 void mnuHAbout(int menuBar, int menuItem, void *callbackData, int panel);
 // ZEBVORNIX_PNLOption
 int PNLOptionCB(int panel, int event, void *callbackData, int eventData1, int eventData2);
-int cmdSetOK(int panel, int control, int event, void *callbackData, int eventData1,
-             int eventData2);
+int cmdSetOK(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int cmdSetApply(int panel, int control, int event, void *callbackData, int eventData1,
                 int eventData2);
 int cmdSetCancel(int panel, int control, int event, void *callbackData, int eventData1,

@@ -5,8 +5,7 @@
 
 #include <rte.h>
 
-int bsPower(int panel, int control, int event, void *callbackData, int eventData1,
-            int eventData2) {
+int bsPower(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
     if (event != EVENT_COMMIT) return 0;
     GetCtrlVal(glovar.panelMain, PANEL_bsPower, &glovar.bsPower);
     SetCtrlVal(glovar.panelMain, PANEL_LED_Power, glovar.bsPower);

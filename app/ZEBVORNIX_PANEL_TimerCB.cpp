@@ -9,8 +9,7 @@ namespace {
 int timerEnabledSaved;
 }  // namespace
 
-int TimerCB(int panel, int control, int event, void *callbackData, int eventData1,
-            int eventData2) {
+int TimerCB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
     if (event != EVENT_TIMER_TICK) return 0;
     GetCtrlAttribute(glovar.panelMain, PANEL_TIMER, ATTR_ENABLED, &timerEnabledSaved);
     SetCtrlAttribute(glovar.panelMain, PANEL_TIMER, ATTR_ENABLED, 0);

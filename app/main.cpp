@@ -2,4 +2,6 @@
 // in-process tests link as well.
 #include "ZEBVORNIX.h"
 
-int main(int argc, char *argv[]) { return ZEBVORNIX_main(argc, argv); }
+int main(int argc, char *argv[]) {
+    return ZEBVORNIX_main(argc, argv);
+}

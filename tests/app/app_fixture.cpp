@@ -63,7 +63,9 @@ void AppTest::finish() {
     started_ = false;
 }
 
-fs::path AppTest::settingsPath(const std::string &name) { return selfDirectory() / name; }
+fs::path AppTest::settingsPath(const std::string &name) {
+    return selfDirectory() / name;
+}
 
 void AppTest::writeSettings(const std::string &name, const std::string &cp949Text) {
     std::ofstream(settingsPath(name), std::ios::binary) << cp949Text;
@@ -145,6 +147,8 @@ int panelInt(int panel, int attribute) {
     return value;
 }
 
-std::string utf8(const char8_t *text) { return reinterpret_cast<const char *>(text); }
+std::string utf8(const char8_t *text) {
+    return reinterpret_cast<const char *>(text);
+}
 
 }  // namespace zeb_test

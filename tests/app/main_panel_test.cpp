@@ -62,11 +62,13 @@ TEST_F(MainPanel, EveryIdentifierIsAControlOfItsKindWithItsLabel) {
         }
     }
     EXPECT_EQ(ctrlText(glovar.panelOption, PNLOption_TEXTMSG), "옵션");
-    EXPECT_DOUBLE_EQ([] {
-        double interval = 0;
-        GetCtrlAttribute(glovar.panelMain, PANEL_TIMER, ATTR_INTERVAL, &interval);
-        return interval;
-    }(), 0.05);
+    EXPECT_DOUBLE_EQ(
+        [] {
+            double interval = 0;
+            GetCtrlAttribute(glovar.panelMain, PANEL_TIMER, ATTR_INTERVAL, &interval);
+            return interval;
+        }(),
+        0.05);
     EXPECT_EQ(ctrlInt(glovar.panelMain, PANEL_strSTRING, ATTR_MAX_ENTRY_LENGTH), 99);
     EXPECT_EQ(ctrlText(glovar.panelMain, PANEL_bsPower, ATTR_ON_TEXT), "On");
     EXPECT_EQ(ctrlText(glovar.panelMain, PANEL_bsPower, ATTR_OFF_TEXT), "Off");
@@ -74,12 +76,9 @@ TEST_F(MainPanel, EveryIdentifierIsAControlOfItsKindWithItsLabel) {
     const struct {
         int item;
         const char *caption;
-    } menu[] = {{MENU_File, "파일"},
-                {MENU_File_FExit, "끝내기"},
-                {MENU_Options, "옵션"},
-                {MENU_Options_OSettings, "설정하기..."},
-                {MENU_Folder, "폴더"},
-                {MENU_Folder_FProjFolder, "실행파일 폴더 열기"},
+    } menu[] = {{MENU_File, "파일"},    {MENU_File_FExit, "끝내기"},
+                {MENU_Options, "옵션"}, {MENU_Options_OSettings, "설정하기..."},
+                {MENU_Folder, "폴더"},  {MENU_Folder_FProjFolder, "실행파일 폴더 열기"},
                 {MENU_Help, "도움말"}};
     for (const auto &m : menu) {
         char caption[100] = "";

@@ -40,14 +40,18 @@ TEST_F(OptionDialog, ButtonsTakeAndSaveOrDiscardTheEdits) {
         bool takes;
         bool staysOpen;
     } cases[] = {
-        {"Apply", [] { cmdSetApply(glovar.panelOption, PNLOption_cmdSetApply, EVENT_COMMIT,
-                                   nullptr, 0, 0); },
+        {"Apply",
+         [] {
+             cmdSetApply(glovar.panelOption, PNLOption_cmdSetApply, EVENT_COMMIT, nullptr, 0, 0);
+         },
          true, true},
-        {"OK", [] { cmdSetOK(glovar.panelOption, PNLOption_cmdSetOK, EVENT_COMMIT, nullptr, 0,
-                             0); },
+        {"OK",
+         [] { cmdSetOK(glovar.panelOption, PNLOption_cmdSetOK, EVENT_COMMIT, nullptr, 0, 0); },
          true, false},
-        {"Cancel", [] { cmdSetCancel(glovar.panelOption, PNLOption_cmdSetCancel, EVENT_COMMIT,
-                                     nullptr, 0, 0); },
+        {"Cancel",
+         [] {
+             cmdSetCancel(glovar.panelOption, PNLOption_cmdSetCancel, EVENT_COMMIT, nullptr, 0, 0);
+         },
          false, false},
         {"close box", [] { PNLOptionCB(glovar.panelOption, EVENT_CLOSE, nullptr, 0, 0); }, false,
          false},

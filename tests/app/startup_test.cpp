@@ -34,7 +34,8 @@ TEST_F(StartUp, FirstRunPreparesHiddenPanelsThenFillsClockAndSavesAllEightKeys) 
     int dimmed = -1;
     GetMenuBarAttribute(glovar.menuBarMain, MENU_Options_OSettings, ATTR_DIMMED, &dimmed);
     EXPECT_EQ(dimmed, 0);
-    for (int panel : {glovar.panelMain, glovar.panelAbout, glovar.panelDuring, glovar.panelOption}) {
+    for (int panel :
+         {glovar.panelMain, glovar.panelAbout, glovar.panelDuring, glovar.panelOption}) {
         EXPECT_EQ(panelInt(panel, ATTR_VISIBLE), 0) << "panel " << panel;
     }
     EXPECT_EQ(ctrlInt(glovar.panelMain, PANEL_TIMER, ATTR_ENABLED), 0);
@@ -63,10 +64,14 @@ TEST_F(StartUp, FirstRunPreparesHiddenPanelsThenFillsClockAndSavesAllEightKeys) 
     const struct {
         const char *section, *key, *value;
     } expected[] = {
-        {"Environment", "posPANEL.top", "29"}, {"Environment", "posPANEL.left", "5"},
-        {"Option", "chkOpt1", "0"},            {"Option", "numOptTime", "0"},
-        {"Option", "chkConfirmExit", "1"},     {"General", "strSTRING", ""},
-        {"General", "bsPower", "0"},           {"General", "numSettingTime", "0"},
+        {"Environment", "posPANEL.top", "29"},
+        {"Environment", "posPANEL.left", "5"},
+        {"Option", "chkOpt1", "0"},
+        {"Option", "numOptTime", "0"},
+        {"Option", "chkConfirmExit", "1"},
+        {"General", "strSTRING", ""},
+        {"General", "bsPower", "0"},
+        {"General", "numSettingTime", "0"},
     };
     for (const auto &item : expected) {
         EXPECT_EQ(iniValue(saved, item.section, item.key), item.value)

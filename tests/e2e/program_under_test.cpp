@@ -16,8 +16,7 @@ constexpr const char *kMainTitle = "^ZEBVORNIX v1\\.0\\.001$";
 
 ProgramUnderTest::ProgramUnderTest(const XSession &session, fs::path directory)
     : session_(session), directory_(std::move(directory)) {
-    fs::copy_file(ZEBVORNIX_BINARY, directory_ / "ZEBVORNIX",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(ZEBVORNIX_BINARY, directory_ / "ZEBVORNIX", fs::copy_options::overwrite_existing);
 }
 
 std::optional<std::string> ProgramUnderTest::start(RunAs user) {
@@ -33,8 +32,8 @@ std::optional<std::string> ProgramUnderTest::start(RunAs user) {
         // Root writes everywhere; a directory that is read-only for the program needs another
         // user. setpriv replaces itself by the program, so the pid stays the program's.
         if (::chown(home.c_str(), kNobody, kNobody) != 0) return std::nullopt;
-        argv.insert(argv.begin(), {"setpriv", "--reuid=65534", "--regid=65534",
-                                   "--clear-groups", "--"});
+        argv.insert(argv.begin(),
+                    {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
     }
     if (!process_.start(argv, env, directory_.parent_path() / "program.log")) return std::nullopt;
 

@@ -34,10 +34,9 @@ std::string readDisplayNumber(int fd, std::chrono::milliseconds timeout) {
 XSession::XSession() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
-    const bool started = server_.start(
-        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp", "-noreset"},
-        {}, dir_ / "xvfb.log", fds[1]);
+    const bool started = server_.start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                        "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                                       {}, dir_ / "xvfb.log", fds[1]);
     ::close(fds[1]);
     const std::string number = started ? readDisplayNumber(fds[0], std::chrono::seconds(20)) : "";
     ::close(fds[0]);
@@ -45,8 +44,11 @@ XSession::XSession() {
     display_ = ":" + number;
 
     if (!windowManager_.start({"openbox"}, environment(), dir_ / "openbox.log")) return;
-    ok_ = waitUntil([this] { return run({"wmctrl", "-m"}).exitStatus == 0; },
-                    std::chrono::seconds(20));
+    ok_ = waitUntil(
+        [this] {
+            return run({"wmctrl", "-m"}).exitStatus == 0;
+        },
+        std::chrono::seconds(20));
 }
 
 XSession::~XSession() {
@@ -55,7 +57,8 @@ XSession::~XSession() {
 }
 
 std::map<std::string, std::optional<std::string>> XSession::environment() const {
-    return {{"DISPLAY", display_}, {"WAYLAND_DISPLAY", std::nullopt},
+    return {{"DISPLAY", display_},
+            {"WAYLAND_DISPLAY", std::nullopt},
             {"QT_QPA_PLATFORM", std::nullopt}};
 }
 
@@ -99,8 +102,8 @@ std::optional<WindowGeometry> XSession::geometry(const std::string &window) cons
 
 void XSession::click(const std::string &window, int x, int y) const {
     run({"xdotool", "windowactivate", "--sync", window});
-    run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
-         std::to_string(y), "click", "1"});
+    run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x), std::to_string(y),
+         "click", "1"});
 }
 
 void XSession::type(const std::string &window, const std::string &text) const {
@@ -113,7 +116,9 @@ void XSession::key(const std::string &window, const std::string &keys) const {
     run({"xdotool", "key", keys});
 }
 
-void XSession::closeBox(const std::string &window) const { run({"wmctrl", "-i", "-c", window}); }
+void XSession::closeBox(const std::string &window) const {
+    run({"wmctrl", "-i", "-c", window});
+}
 
 void XSession::moveTo(const std::string &window, int left, int top) const {
     run({"wmctrl", "-i", "-r", window, "-e",

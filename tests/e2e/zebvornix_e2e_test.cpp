@@ -69,10 +69,14 @@ TEST_F(ZebvornixE2E, FirstRunWritesEveryKeyAtExit) {
     const struct {
         const char *section, *key, *value;
     } keys[] = {
-        {"Environment", "posPANEL.top", nullptr}, {"Environment", "posPANEL.left", nullptr},
-        {"Option", "chkOpt1", "0"},               {"Option", "numOptTime", "0"},
-        {"Option", "chkConfirmExit", "1"},        {"General", "strSTRING", ""},
-        {"General", "bsPower", "0"},              {"General", "numSettingTime", "0"},
+        {"Environment", "posPANEL.top", nullptr},
+        {"Environment", "posPANEL.left", nullptr},
+        {"Option", "chkOpt1", "0"},
+        {"Option", "numOptTime", "0"},
+        {"Option", "chkConfirmExit", "1"},
+        {"General", "strSTRING", ""},
+        {"General", "bsPower", "0"},
+        {"General", "numSettingTime", "0"},
     };
     for (const auto &k : keys) {
         const auto value = iniValue(saved, k.section, k.key);
@@ -183,8 +187,8 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
     session_.click(dialog, 50, 67);    // "프로그램 종료시에 물어보기"
     session_.click(dialog, 332, 205);  // "적 용"
     session_.click(dialog, 222, 205);  // "확 인"
-    EXPECT_TRUE(waitUntil(
-        [&] { return session_.windows(program_->pid(), "^Option$").empty(); }, 5s));
+    EXPECT_TRUE(
+        waitUntil([&] { return session_.windows(program_->pid(), "^Option$").empty(); }, 5s));
     EXPECT_EQ(iniValue(userFile(), "Option", "chkConfirmExit"), "0") << userFile();
 
     session_.closeBox(window);
@@ -198,7 +202,8 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesNeverStopTheProgram) {
         const char *name;
         void (*damage)(const fs::path &userFile);
     } cases[] = {
-        {"garbage", [](const fs::path &f) {
+        {"garbage",
+         [](const fs::path &f) {
              std::string junk = "[General\r\nstrSTRING = \"unterminated\r\n= =\r\n[]\r\n";
              junk += std::string("bsPower = \x01\x02\xff\xfe\x81", 10);
              junk += "\r\nnumSettingTime = 1e999999\r\nposPANEL.top = 99999999999999999999\r\n";
