@@ -1,0 +1,22 @@
+// Fuzz target: the engine's panel-file reader on any bytes. Panel files are carried inside the
+// program, but the reader must still refuse every malformed file with a message, never crash.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "ui/panel_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    QString error;
+    const auto file = rte::ui::parsePanelFile(std::span<const unsigned char>(data, size), &error);
+    if (file) {
+        // Every panel a file defines can be looked up by its id, and its menu bar too.
+        for (const auto &panel : file->panels) {
+            if (file->panel(panel.id) == nullptr) __builtin_trap();
+            if (panel.menuBar != 0 && file->menuBar(panel.menuBar) == nullptr) __builtin_trap();
+        }
+    } else if (error.isEmpty()) {
+        __builtin_trap();  // a refusal always says why
+    }
+    return 0;
+}
