@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <cstdarg>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "common/cp949.h"
@@ -86,21 +88,59 @@ QLineEdit *cellEditor(const Control &c) {
     return nullptr;
 }
 
-// How many pixels of a one-line entry's text have scrolled out on the left. Qt keeps its scroll
-// position private; an untouched twin of the entry shows where the text would start unscrolled,
-// and the caret rectangle shows where it starts now.
+// Where an empty entry of this look would start its text: Qt keeps its scroll position private,
+// so an untouched twin of the entry shows where the text starts unscrolled. Building the twin
+// costs tens of microseconds and the input-method placement asks ten times a second, so the
+// answer for the last look asked about is kept.
+int unscrolledTextStart(const QLineEdit *edit) {
+    struct Look {
+        QString font;
+        bool frame;
+        QMargins margins;
+        const QStyle *style;
+        QSize size;
+        bool operator==(const Look &) const = default;
+    };
+    static std::optional<std::pair<Look, int>> last;
+    const Look look{edit->font().key(), edit->hasFrame(), edit->textMargins(), edit->style(),
+                    edit->size()};
+    if (!last || last->first != look) {
+        QLineEdit twin;
+        twin.setFont(edit->font());
+        twin.setFrame(look.frame);
+        twin.setTextMargins(look.margins);
+        twin.setStyle(edit->style());
+        twin.resize(look.size);
+        last.emplace(look, twin.inputMethodQuery(Qt::ImCursorRectangle).toRect().x());
+    }
+    return last->second;
+}
+
+// Width of an entry's text before its caret. Shaping a long Korean text takes tens of
+// microseconds; the placement reads the scroll twice per tick of an unchanged entry, so the last
+// answer is kept.
+int textWidthBeforeCaret(const QLineEdit *edit) {
+    struct Measured {
+        QString font;
+        QString text;
+        int caret;
+        bool operator==(const Measured &) const = default;
+    };
+    static std::optional<std::pair<Measured, int>> last;
+    Measured now{edit->font().key(), edit->text(), edit->cursorPosition()};
+    if (!last || last->first != now) {
+        const int width = edit->fontMetrics().horizontalAdvance(now.text.left(now.caret));
+        last.emplace(std::move(now), width);
+    }
+    return last->second;
+}
+
+// How many pixels of a one-line entry's text have scrolled out on the left: the caret rectangle
+// shows where the text starts now.
 int lineEditScroll(QLineEdit *edit) {
-    QLineEdit twin;
-    twin.setFont(edit->font());
-    twin.setFrame(edit->hasFrame());
-    twin.setTextMargins(edit->textMargins());
-    twin.setStyle(edit->style());
-    twin.resize(edit->size());
-    const int unscrolledStart = twin.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
-    const int caretX =
-        edit->fontMetrics().horizontalAdvance(edit->text().left(edit->cursorPosition()));
+    const int caretX = textWidthBeforeCaret(edit);
     const int startNow = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() - caretX;
-    return std::max(0, unscrolledStart - startNow);
+    return std::max(0, unscrolledTextStart(edit) - startNow);
 }
 
 int getInt(const Control &c, int attribute, int &out) {
