@@ -1,8 +1,8 @@
 // ini_bench - ZebLib's settings registry against inih, SimpleIni, GKeyFile and QSettings: the
 // load of every setting from a settings file into the program's variables and the save of
 // every setting into a new file, for 10 000 and 200 000 settings. Each measurement runs in a
-// child process of its own, so that its peak memory is its own; times are the best of several
-// rounds. Files live on the memory file system when there is one, so that the disk's sync
+// child process of its own, so that its peak memory is its own; times are the child's CPU time
+// (user and system), the best of several rounds. Files live on the memory file system when there is one, so that the disk's sync
 // time (ZebLib and QSettings sync a saved file, the others do not) does not drown the work.
 //
 //   ini_bench                 the whole table
@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -44,6 +46,13 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// CPU time of this process (user and system): steadier than the wall clock on a shared machine.
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void fillVariables(const std::vector<Setting> &settings, Variables &variables) {
     for (std::size_t i = 0; i < settings.size(); ++i) {
         variables.ints[i] = settings[i].intValue;
@@ -65,7 +74,7 @@ int runChild(const std::string &peerName, const std::string &operation, int coun
         std::printf("n/a\n");
         return 0;
     }
-    const int rounds = count <= 10000 ? 15 : 3;
+    const int rounds = count <= 10000 ? 31 : 5;
     const long baseline = residentKiB();
     double best = std::numeric_limits<double>::infinity();
     bool ok = true;
@@ -74,10 +83,9 @@ int runChild(const std::string &peerName, const std::string &operation, int coun
             std::fill(variables.ints.begin(), variables.ints.end(), 0);
             std::fill(variables.doubles.begin(), variables.doubles.end(), 0.0);
         }
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuMilliseconds();
         ok = (load ? peer->load(file) : peer->save(file)) && ok;
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
+        best = std::min(best, cpuMilliseconds() - start);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

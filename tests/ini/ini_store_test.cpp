@@ -105,6 +105,7 @@ TEST(IniStore, MissingFileLeavesTheStoreAsItWas) {
     Store store = newStore();
     ASSERT_EQ(Ini_PutInt(store.get(), "S", "k", 1), 0);
     EXPECT_EQ(Ini_ReadFromFile(store.get(), (dir / "none.ini").c_str()), INI_ERR_CANNOT_OPEN);
+    EXPECT_EQ(Ini_ReadFromFile(store.get(), dir.str().c_str()), INI_ERR_READ);  // a directory
     ASSERT_EQ(Ini_WriteToFile(store.get(), (dir / "out.ini").c_str()), 0);
     EXPECT_EQ(zeb_test::readFile(dir / "out.ini"), "[S]\r\nk = 1\r\n\r\n");
 }

@@ -132,6 +132,22 @@ TEST_F(WriteFailure, FileSizeLimitReached) {
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
 
+TEST_F(WriteFailure, NoFileDescriptorLeft) {
+    zeb_test::writeFile(target_, kOldFile);
+    const int result = zeb_test::runUnprivileged([&] {
+        IniStore store = Ini_New(1);
+        Ini_PutInt(store, "S", "k", 1);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_NOFILE, &none);
+        const int code = Ini_WriteToFile(store, target_.c_str());
+        Ini_Dispose(store);
+        return code == INI_ERR_TOO_MANY_FILES ? 1 : 0;
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
+    EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
+}
+
 TEST_F(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     fs::permissions(dir_, fs::perms::all);
     zeb_test::writeFile(target_, kOldFile);
