@@ -20,6 +20,11 @@ ProgramUnderTest::ProgramUnderTest(const XSession &session, fs::path directory)
 }
 
 std::optional<std::string> ProgramUnderTest::start(RunAs user) {
+    if (!launch(user)) return std::nullopt;
+    return waitForMainWindow();
+}
+
+bool ProgramUnderTest::launch(RunAs user) {
     mainWindow_.clear();
     const fs::path home = directory_.parent_path() / "home";
     fs::create_directories(home);
@@ -31,12 +36,14 @@ std::optional<std::string> ProgramUnderTest::start(RunAs user) {
     if (user == RunAs::Nobody) {
         // Root writes everywhere; a directory that is read-only for the program needs another
         // user. setpriv replaces itself by the program, so the pid stays the program's.
-        if (::chown(home.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+        if (::chown(home.c_str(), kNobody, kNobody) != 0) return false;
         argv.insert(argv.begin(),
                     {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
     }
-    if (!process_.start(argv, env, directory_.parent_path() / "program.log")) return std::nullopt;
+    return process_.start(argv, env, directory_.parent_path() / "program.log");
+}
 
+std::optional<std::string> ProgramUnderTest::waitForMainWindow() {
     const pid_t pid = process_.pid();
     const bool up = waitUntil(
         [&] {

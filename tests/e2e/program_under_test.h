@@ -22,6 +22,10 @@ public:
     // Starts the program and waits until its main window is up and the start-up message has
     // gone, that is, until it runs its event loop. Returns the main window, or nullopt.
     std::optional<std::string> start(RunAs user = RunAs::Self);
+    // Only starts the program; false when it could not be started.
+    bool launch(RunAs user = RunAs::Self);
+    // Waits, after launch(), as start() does.
+    std::optional<std::string> waitForMainWindow();
 
     // Ends a run the way a user does: the close box, then "yes" when the question comes.
     // Returns the exit status, or nullopt when the program did not end.

@@ -109,6 +109,41 @@ TEST_F(ZebvornixE2E, DefaultsFileIsHonoured) {
     EXPECT_EQ(iniValue(userFile(), "Option", "chkConfirmExit"), "0");
 }
 
+// Start-up as the user sees it: the About box alone first, where its panel file puts it, then
+// the main window with the start-up message over it, then the main window alone.
+TEST_F(ZebvornixE2E, LogoComesFirstWhereItsFileSaysThenTheMainWindowWithItsMessage) {
+    ASSERT_TRUE(program_->launch());
+    const pid_t pid = program_->pid();
+    std::string logo;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto found = session_.windows(pid, "^About$");
+            if (!found.empty()) logo = found.front();
+            return !found.empty();
+        },
+        30s))
+        << program_->log();
+    EXPECT_TRUE(session_.windows(pid, "^ZEBVORNIX v").empty()) << "main window before the logo";
+    const auto where = session_.geometry(logo);
+    ASSERT_TRUE(where.has_value());
+    EXPECT_EQ(where->top, 47);
+    EXPECT_EQ(where->left, 49);
+    EXPECT_EQ(where->width, 400);
+    EXPECT_EQ(where->height, 247);
+
+    // The start-up message shows for a second over the main window.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return !session_.windows(pid, "^ZEBVORNIX v").empty() &&
+                   !session_.windows(pid, "^During\\.\\.\\.$").empty();
+        },
+        10s))
+        << "no start-up message over the main window";
+    EXPECT_TRUE(session_.windows(pid, "^About$").empty()) << "the logo stayed up";
+    EXPECT_TRUE(program_->waitForMainWindow().has_value());
+    closeAndExpectCleanExit();
+}
+
 TEST_F(ZebvornixE2E, WindowMovedByTheWindowManagerReopensInTheSamePlace) {
     std::string window = start();
     session_.moveTo(window, 420, 260);
