@@ -39,6 +39,9 @@ TEST_F(StartUp, FirstRunPreparesHiddenPanelsThenFillsClockAndSavesAllEightKeys) 
         EXPECT_EQ(panelInt(panel, ATTR_VISIBLE), 0) << "panel " << panel;
     }
     EXPECT_EQ(ctrlInt(glovar.panelMain, PANEL_TIMER, ATTR_ENABLED), 0);
+    int attribute1400 = -1;
+    GetSystemAttribute(ATTR_SYSTEM_1400, &attribute1400);
+    EXPECT_EQ(attribute1400, 1);
 
     // Registration defaults, in the fields and in the controls.
     EXPECT_EQ(panelInt(glovar.panelMain, ATTR_TOP), 29);
