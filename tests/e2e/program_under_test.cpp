@@ -32,6 +32,7 @@ bool ProgramUnderTest::launch(RunAs user) {
     auto env = session_.environment();
     env["HOME"] = home.string();
     env["XDG_RUNTIME_DIR"] = home.string();
+    for (const auto &[name, value] : extraEnvironment_) env[name] = value;
     std::vector<std::string> argv{(directory_ / "ZEBVORNIX").string()};
     if (user == RunAs::Nobody) {
         // Root writes everywhere; a directory that is read-only for the program needs another

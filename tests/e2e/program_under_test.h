@@ -4,6 +4,7 @@
 #define ZEB_TEST_E2E_PROGRAM_UNDER_TEST_H
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     // Starts the program and waits until its main window is up and the start-up message has
     // gone, that is, until it runs its event loop. Returns the main window, or nullopt.
     std::optional<std::string> start(RunAs user = RunAs::Self);
+    // Sets (or, with nullopt, removes) a variable in the environment of the next start.
+    void setEnvironment(const std::string &name, std::optional<std::string> value) {
+        extraEnvironment_[name] = std::move(value);
+    }
     // Only starts the program; false when it could not be started.
     bool launch(RunAs user = RunAs::Self);
     // Waits, after launch(), as start() does.
@@ -48,6 +53,7 @@ private:
     std::filesystem::path directory_;
     BackgroundProcess process_;
     std::string mainWindow_;
+    std::map<std::string, std::optional<std::string>> extraEnvironment_;
 };
 
 }  // namespace zeb_test

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -107,6 +108,35 @@ TEST_F(ZebvornixE2E, DefaultsFileIsHonoured) {
     EXPECT_FALSE(program_->question(0ms).has_value());
     EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), "from defaults");
     EXPECT_EQ(iniValue(userFile(), "Option", "chkConfirmExit"), "0");
+}
+
+// The Folder menu hands the program's directory to xdg-open as one argument, whatever the
+// directory's name holds (here a stand-in xdg-open on PATH records what it was given).
+TEST_F(ZebvornixE2E, FolderMenuOpensTheProgramDirectoryAsOneArgument) {
+    const fs::path bin = root_ / "bin";
+    fs::create_directory(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const fs::path oddDir = root_ / "my folder; $(echo x) 'q'";
+    fs::create_directory(oddDir);
+    ProgramUnderTest program(session_, oddDir);
+    program.setEnvironment("PATH", bin.string() + ":" + std::getenv("PATH"));
+
+    const auto window = program.start();
+    ASSERT_TRUE(window.has_value()) << program.log();
+    session_.click(*window, 95, menuBarHeight(*window) / 2);  // "폴더"
+    session_.key(*window, "Down");
+    session_.key(*window, "Return");  // "실행파일 폴더 열기"
+    const fs::path record = bin / "xdg-open.args";
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(record) && fs::file_size(record) > 0; }, 10s))
+        << "xdg-open was not started";
+    std::ifstream in(record);
+    std::string count, argument;
+    std::getline(in, count);
+    std::getline(in, argument);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(argument, oddDir.string());
+    EXPECT_TRUE(program.closeAndConfirm().has_value());
 }
 
 // Start-up as the user sees it: the About box alone first, where its panel file puts it, then
