@@ -46,7 +46,7 @@ bool ProgramUnderTest::launch(RunAs user) {
 
 std::optional<std::string> ProgramUnderTest::waitForMainWindow() {
     const pid_t pid = process_.pid();
-    const bool up = waitUntil(
+    const bool up = waitFor(
         [&] {
             const auto main = session_.windows(pid, kMainTitle);
             if (main.empty() || !session_.windows(pid, "^During").empty()) return false;
@@ -60,7 +60,7 @@ std::optional<std::string> ProgramUnderTest::waitForMainWindow() {
 
 std::optional<std::string> ProgramUnderTest::question(std::chrono::milliseconds wait) const {
     std::optional<std::string> found;
-    waitUntil(
+    waitFor(
         [&] {
             const auto boxes = session_.windows(process_.pid(), "^정보$");
             if (!boxes.empty()) found = boxes.front();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "background_process.h"
-#include "x_session.h"
+#include "desktop_session.h"
 
 namespace zeb_test {
 

@@ -15,7 +15,7 @@
 #include "environment.h"
 #include "process.h"
 #include "program_under_test.h"
-#include "x_session.h"
+#include "desktop_session.h"
 
 namespace zeb_test {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(ZebvornixE2E, FolderMenuOpensTheProgramDirectoryAsOneArgument) {
     session_.key(*window, "Down");
     session_.key(*window, "Return");  // "실행파일 폴더 열기"
     const fs::path record = bin / "xdg-open.args";
-    ASSERT_TRUE(waitUntil([&] { return fs::exists(record) && fs::file_size(record) > 0; }, 10s))
+    ASSERT_TRUE(waitFor([&] { return fs::exists(record) && fs::file_size(record) > 0; }, 10s))
         << "xdg-open was not started";
     std::ifstream in(record);
     std::string count, argument;
@@ -145,7 +145,7 @@ TEST_F(ZebvornixE2E, LogoComesFirstWhereItsFileSaysThenTheMainWindowWithItsMessa
     ASSERT_TRUE(program_->launch());
     const pid_t pid = program_->pid();
     std::string logo;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             const auto found = session_.windows(pid, "^About$");
             if (!found.empty()) logo = found.front();
@@ -162,7 +162,7 @@ TEST_F(ZebvornixE2E, LogoComesFirstWhereItsFileSaysThenTheMainWindowWithItsMessa
     EXPECT_EQ(where->height, 247);
 
     // The start-up message shows for a second over the main window.
-    EXPECT_TRUE(waitUntil(
+    EXPECT_TRUE(waitFor(
         [&] {
             return !session_.windows(pid, "^ZEBVORNIX v").empty() &&
                    !session_.windows(pid, "^During\\.\\.\\.$").empty();
@@ -177,7 +177,7 @@ TEST_F(ZebvornixE2E, LogoComesFirstWhereItsFileSaysThenTheMainWindowWithItsMessa
 TEST_F(ZebvornixE2E, WindowMovedByTheWindowManagerReopensInTheSamePlace) {
     std::string window = start();
     session_.moveTo(window, 420, 260);
-    ASSERT_TRUE(waitUntil([&] { return session_.geometry(window)->left != 5; }, 5s));
+    ASSERT_TRUE(waitFor([&] { return session_.geometry(window)->left != 5; }, 5s));
     const WindowGeometry placed = *session_.geometry(window);
     closeAndExpectCleanExit();
     const std::string firstSave = userFile();
@@ -228,7 +228,7 @@ TEST_F(ZebvornixE2E, CloseBoxAsksAndNoKeepsTheProgramRunning) {
     const auto box = program_->question(10s);
     ASSERT_TRUE(box.has_value()) << "no exit question";
     session_.key(*box, "Escape");  // "no"
-    EXPECT_TRUE(waitUntil([&] { return !program_->question(0ms).has_value(); }, 5s));
+    EXPECT_TRUE(waitFor([&] { return !program_->question(0ms).has_value(); }, 5s));
     EXPECT_FALSE(program_->waitExit(1500ms).has_value()) << "the program ended on \"no\"";
     EXPECT_FALSE(session_.windows(program_->pid(), "^ZEBVORNIX v").empty());
     closeAndExpectCleanExit();
@@ -241,7 +241,7 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
     session_.key(window, "Right");            // over to "옵션"
     session_.key(window, "Return");           // "설정하기..."
     std::string dialog;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             const auto found = session_.windows(program_->pid(), "^Option$");
             if (!found.empty()) dialog = found.front();
@@ -253,7 +253,7 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
     session_.click(dialog, 332, 205);  // "적 용"
     session_.click(dialog, 222, 205);  // "확 인"
     EXPECT_TRUE(
-        waitUntil([&] { return session_.windows(program_->pid(), "^Option$").empty(); }, 5s));
+        waitFor([&] { return session_.windows(program_->pid(), "^Option$").empty(); }, 5s));
     EXPECT_EQ(iniValue(userFile(), "Option", "chkConfirmExit"), "0") << userFile();
 
     session_.closeBox(window);

@@ -17,7 +17,7 @@
 #include <rte.h>
 
 #include "environment.h"
-#include "x_session.h"
+#include "xvfb.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "environment.h"
 #include "process.h"
-#include "x_session.h"
+#include "xvfb.h"
 
 namespace {
 

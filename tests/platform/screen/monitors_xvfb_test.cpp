@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "process.h"
-#include "x_session.h"
+#include "xvfb.h"
 
 using namespace std::chrono_literals;
 

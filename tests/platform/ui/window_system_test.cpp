@@ -12,7 +12,7 @@
 #include "background_process.h"
 #include "environment.h"
 #include "process.h"
-#include "x_session.h"
+#include "xvfb.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-// x_session.h - a private X server (Xvfb, on a display number it picks itself) with openbox as
+// desktop_session.h - a private X server (Xvfb, on a display number it picks itself) with openbox as
 // its window manager, and the commands a user's hands would be: finding windows, reading where
 // they are, clicking, typing, asking the window manager to close or move a window.
-#ifndef ZEB_TEST_E2E_X_SESSION_H
-#define ZEB_TEST_E2E_X_SESSION_H
+#ifndef ZEB_TEST_E2E_DESKTOP_SESSION_H
+#define ZEB_TEST_E2E_DESKTOP_SESSION_H
 
 #include <sys/types.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "background_process.h"
+#include "xvfb.h"
 #include "environment.h"
 #include "process.h"
 
@@ -52,14 +53,12 @@ public:
 
 private:
     TempDir dir_;
-    BackgroundProcess server_;
+    Xvfb server_;
     BackgroundProcess windowManager_;
     std::string display_;
     bool ok_ = false;
 };
 
-// Polls `condition` every 50 ms until it holds or `timeout` passes; returns its last result.
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
 
 }  // namespace zeb_test
 

@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "xvfb.h"
 
 #include <fcntl.h>
 #include <poll.h>

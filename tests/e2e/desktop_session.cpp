@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "desktop_session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,42 +9,13 @@
 
 namespace zeb_test {
 
-namespace {
-
-// Reads the display number Xvfb writes to the pipe once it accepts connections.
-std::string readDisplayNumber(int fd, std::chrono::milliseconds timeout) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return {};
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-        char buf[32];
-        const ssize_t got = read(fd, buf, sizeof buf);
-        if (got <= 0) return {};
-        text.append(buf, static_cast<std::size_t>(got));
-    }
-    return text.substr(0, text.find('\n'));
-}
-
-}  // namespace
 
 XSession::XSession() {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    const bool started = server_.start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
-                                        "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                                       {}, dir_ / "xvfb.log", fds[1]);
-    ::close(fds[1]);
-    const std::string number = started ? readDisplayNumber(fds[0], std::chrono::seconds(20)) : "";
-    ::close(fds[0]);
-    if (number.empty()) return;
-    display_ = ":" + number;
+    if (!server_.started()) return;
+    display_ = server_.display();
 
     if (!windowManager_.start({"openbox"}, environment(), dir_ / "openbox.log")) return;
-    ok_ = waitUntil(
+    ok_ = waitFor(
         [this] {
             return run({"wmctrl", "-m"}).exitStatus == 0;
         },
@@ -53,7 +24,6 @@ XSession::XSession() {
 
 XSession::~XSession() {
     windowManager_.stop();
-    server_.stop();
 }
 
 std::map<std::string, std::optional<std::string>> XSession::environment() const {
@@ -123,15 +93,6 @@ void XSession::closeBox(const std::string &window) const {
 void XSession::moveTo(const std::string &window, int left, int top) const {
     run({"wmctrl", "-i", "-r", window, "-e",
          "0," + std::to_string(left) + "," + std::to_string(top) + ",-1,-1"});
-}
-
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
 }
 
 }  // namespace zeb_test

@@ -1,7 +1,7 @@
 // background_process.h - a child that keeps running while the test drives it (an X server, a
 // window manager, the program), ended by the test or when the object goes.
-#ifndef ZEB_TEST_E2E_BACKGROUND_PROCESS_H
-#define ZEB_TEST_E2E_BACKGROUND_PROCESS_H
+#ifndef ZEB_TEST_BACKGROUND_PROCESS_H
+#define ZEB_TEST_BACKGROUND_PROCESS_H
 
 #include <sys/types.h>
 

@@ -1,8 +1,7 @@
-// x_session.h - a private X server (Xvfb) with a screen of a given size, for window tests that
-// define their own monitors or run their own input method, and the small commands they use.
-// Background programs are the end-to-end tests' BackgroundProcess.
-#ifndef ZEB_TEST_X_SESSION_H
-#define ZEB_TEST_X_SESSION_H
+// xvfb.h - a private X server (Xvfb) with a screen of a given size, on a display number of its
+// own choosing, and the small commands window tests use with it.
+#ifndef ZEB_TEST_XVFB_H
+#define ZEB_TEST_XVFB_H
 
 #include <chrono>
 #include <map>
