@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -71,23 +72,30 @@ TEST(IniInterruptedSave, TargetIsAlwaysAWholeVersion) {
     const fs::path target = dir.path() / "settings.ini";
 
     std::string versions[2];
+    const auto before = std::chrono::steady_clock::now();
     for (int v = 0; v < 2; ++v) {
         ASSERT_EQ(saveVersion(target, v), 1);
         versions[v] = zeb_test::readFile(target);
     }
     ASSERT_NE(versions[0], versions[1]);
+    // Kills fall anywhere from before the first save ends to a few saves later, however fast or
+    // loaded the machine is: both outcomes must come up.
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - before) / 2;
+    const int maxDelay = static_cast<int>(std::max<long long>(3 * oneSave.count(), 2000));
 
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, maxDelay);
     int kills = 0;
-    int seen[2] = {0, 0};
+    int current = 1;                // the version the file holds
+    int seen[2] = {0, 0};           // [0]: the old version still there, [1]: a newer one
     // 150 rounds take about three seconds on an idle machine; a busy one gets more time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (kills < 150 && std::chrono::steady_clock::now() < deadline) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int version = 0;; version ^= 1)
+            for (int version = current ^ 1;; version ^= 1)
                 if (saveVersion(target, version) != 1) _exit(1);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
@@ -101,7 +109,8 @@ TEST(IniInterruptedSave, TargetIsAlwaysAWholeVersion) {
         const int version = now == versions[0] ? 0 : now == versions[1] ? 1 : -1;
         ASSERT_NE(version, -1) << "after kill " << kills << " the file holds " << now.size()
                                << " bytes of neither version";
-        ++seen[version];
+        ++seen[version == current ? 0 : 1];
+        current = version;
         IniStore store = Ini_New(1);
         int value = -1;
         ASSERT_EQ(Ini_ReadFromFile(store, target.c_str()), 0);
@@ -114,7 +123,7 @@ TEST(IniInterruptedSave, TargetIsAlwaysAWholeVersion) {
         for (const auto &entry : fs::directory_iterator(dir.path()))
             if (entry.path() != target) fs::remove(entry.path());
     }
-    std::printf("%d kills: old version found %d times, new version %d times\n", kills, seen[0],
+    std::printf("%d kills: old version found %d times, a newer one %d times\n", kills, seen[0],
                 seen[1]);
     EXPECT_GE(kills, 30);
     EXPECT_GT(seen[0], 0);
