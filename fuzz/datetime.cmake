@@ -9,17 +9,8 @@ zeb_add_fuzz_target(datetime_text
     ${_datetime_dir}/ZEB_DateTime_Format.cpp
     ${_datetime_dir}/ZEB_DateTime_CallerFormat.cpp
   LIBS zeb_lib_headers)
-set(_datetime_text_targets replay_datetime_text)
-if(TARGET fuzz_datetime_text)
-  list(APPEND _datetime_text_targets fuzz_datetime_text)
-endif()
-foreach(target IN LISTS _datetime_text_targets)
-  target_include_directories(${target} PRIVATE ${_datetime_dir})
-  # clang converts literals to UTF-8 only and rejects any other -fexec-charset. Under clang the
-  # Korean texts stay UTF-8, which changes their bytes but none of the paths being fuzzed.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    get_target_property(_options ${target} COMPILE_OPTIONS)
-    list(FILTER _options EXCLUDE REGEX "^-fexec-charset=")
-    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${_options}")
+foreach(target replay_datetime_text fuzz_datetime_text)
+  if(TARGET ${target})
+    target_include_directories(${target} PRIVATE ${_datetime_dir})
   endif()
 endforeach()
