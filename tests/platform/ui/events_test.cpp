@@ -225,8 +225,9 @@ TEST_F(Events, MenuItemsCallTheirCallbackWithBarItemAndPanel) {
 
     // A callback installed at run time replaces the file's.
     static int calls = 0;
+    static int five = 5;
     ASSERT_EQ(InstallMenuCallback(bar, 10, [](int, int, void *data, int) { calls += *static_cast<int *>(data); },
-                                  new int(5)),
+                                  &five),
               RTE_SUCCESS);
     actionNamed(QString::fromUtf8("다른 것"))->trigger();
     EXPECT_EQ(calls, 5);
