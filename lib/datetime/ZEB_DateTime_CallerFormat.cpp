@@ -60,29 +60,29 @@ std::optional<std::string> renderCallerFormat(std::string_view format,
             out += '%';
             ++pos;
         } else {
-            // A conversion: %[flags][width][.precision]conversion, rebuilt into `spec`.
-            std::string spec = "%";
-            while (pos < format.size() && isFlag(format[pos])) spec += format[pos++];
+            // A conversion: %[flags][width][.precision]conversion, rebuilt into `specifier`.
+            std::string specifier = "%";
+            while (pos < format.size() && isFlag(format[pos])) specifier += format[pos++];
             std::size_t width = 0;
             if (!readBoundedNumber(format, pos, width)) return std::nullopt;
-            if (width > 0) spec += std::to_string(width);
+            if (width > 0) specifier += std::to_string(width);
             if (pos < format.size() && format[pos] == '.') {
                 ++pos;
                 std::size_t precision = 0;
                 if (!readBoundedNumber(format, pos, precision)) return std::nullopt;
-                spec += '.' + std::to_string(precision);
+                specifier += '.' + std::to_string(precision);
             }
             if (pos >= format.size() || used == values.size()) return std::nullopt;
             const char conversion = format[pos++];
-            spec += conversion;
+            specifier += conversion;
             // Width and precision are at most kMaxResult, so a piece needs at most that plus a
             // sign or a "0x" prefix.
             std::array<char, kMaxResult + 8> piece{};
             int n = -1;
             if (isSignedConversion(conversion)) {
-                n = std::snprintf(piece.data(), piece.size(), spec.c_str(), values[used]);
+                n = std::snprintf(piece.data(), piece.size(), specifier.c_str(), values[used]);
             } else if (isUnsignedConversion(conversion)) {
-                n = std::snprintf(piece.data(), piece.size(), spec.c_str(),
+                n = std::snprintf(piece.data(), piece.size(), specifier.c_str(),
                                   static_cast<unsigned>(values[used]));
             } else {
                 return std::nullopt;
