@@ -1,14 +1,8 @@
 #include "desktop_session.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <sstream>
-#include <thread>
 
 namespace zeb_test {
-
 
 XSession::XSession() {
     if (!server_.started()) return;
