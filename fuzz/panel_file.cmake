@@ -1,8 +1,8 @@
 # The engine's panel-file reader (corpus: fuzz/corpus/panel_file), linked from the engine's objects.
 zeb_add_fuzz_target(panel_file
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_file_parse.cpp LIBS rte_objects)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_file_parse.cpp LIBS rte_qt_objects rte_cp949)
 if(ZEB_FUZZ)
   # Coverage of the engine's own code guides the fuzzer (a fuzz build directory builds only fuzz
   # targets, so these objects never reach librte).
-  target_compile_options(rte_objects PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  target_compile_options(rte_qt_objects PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
 endif()

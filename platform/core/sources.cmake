@@ -1,5 +1,9 @@
-list(APPEND RTE_SOURCES
-  core/codepage.cpp
+# The core: start and close, the line to the window-system layer, embedded files, headless
+# pop-ups. No window-system dependency.
+list(APPEND RTE_CORE_SOURCES
+  core/display.cpp
+  core/embedded_files.cpp
+  core/forwarding.cpp
   core/init.cpp
-  core/popups.cpp
+  core/window_layer.cpp
 )

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "ime/input_contexts.h"
 #include "ui/registry.h"
 

@@ -5,7 +5,7 @@
 #include <QInputMethod>
 #include <QWidget>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "ime/cursor_rectangle_filter.h"
 #include "ime/input_contexts.h"
 #include "rte.h"

@@ -16,6 +16,11 @@
  *    creates no window and never aborts: window calls return RTE_ERR_NO_DISPLAY, pop-ups write
  *    their title and text to standard error, MessagePopup returns at once and ConfirmPopup
  *    answers 0 (no). The utility library works everywhere.
+ *  - The utility library, InitRTE/CloseRTE, MakeRect, RTE_RegisterEmbeddedFile and headless
+ *    pop-ups need no window system: a program that uses only them never loads Qt or X. The
+ *    first call that needs windows loads the engine's window-system layer, once; when it cannot
+ *    be loaded, such calls return RTE_ERR_NO_WINDOW_SYSTEM (0 or null where the result is a
+ *    value) and nothing aborts.
  *  - Attribute setters are variadic: the one value after the attribute number has the C type the
  *    attribute lists (int, double or const char *). Getters write through a pointer of that
  *    type; string-valued attributes are read with the bounded ...String variants instead.
@@ -47,7 +52,9 @@ enum {
     RTE_ERR_OUT_OF_MEMORY = -11,
     RTE_ERR_IO = -12,
     RTE_ERR_NOT_INITIALIZED = -13,
-    RTE_ERR_BUFFER_TOO_SMALL = -14
+    RTE_ERR_BUFFER_TOO_SMALL = -14,
+    RTE_ERR_NO_WINDOW_SYSTEM = -15 /* the engine's window-system layer (librte_qt, over Qt) could
+                                      not be loaded; standard error says why, once */
 };
 
 /* Longest path text, terminator included, that path buffers of the utility library hold. */
@@ -158,7 +165,10 @@ typedef struct { int top; int left; int height; int width; } Rect;
    argv null). Returns 1 when the engine serves the module, 0 when it cannot (for example a
    display is named but cannot be reached). */
 RTE_API int InitRTE(void *hInstance, char *argv[], int reserved);
-/* Releases what InitRTE took for one module; the last close ends the toolkit. */
+/* Releases what InitRTE took for one module. The last close while the program runs discards
+   every panel and ends the toolkit; a close during process exit (a library's unload after main
+   returned, or exit() called) leaves both to the end of the process, since the toolkit's own
+   state is already being torn down then. */
 RTE_API void CloseRTE(void);
 
 /* ---- Event loop --------------------------------------------------------------------------- */

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
 
 namespace rte::screen {

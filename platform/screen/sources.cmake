@@ -1,4 +1,4 @@
-list(APPEND RTE_SOURCES
+list(APPEND RTE_QT_SOURCES
   screen/monitors.cpp
   screen/system_attributes.cpp
   screen/system_metrics.cpp

@@ -2,8 +2,9 @@
 // the start of the monitor chain.
 #include <cstdarg>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 #include "screen/monitors.h"
 
 namespace {
@@ -17,15 +18,12 @@ int g_attribute1400 = 0;
 
 extern "C" {
 
-RTE_API int SetSystemAttribute(int attribute, ...) {
-    va_list args;
-    va_start(args, attribute);
+int vSetSystemAttribute(int attribute, va_list args) {
     int rc = RTE_SUCCESS;
     switch (attribute) {
     case ATTR_SYSTEM_1400: g_attribute1400 = va_arg(args, int); break;
     default: rc = RTE_ERR_INVALID_ATTRIBUTE; break;  // the monitor attributes are read only
     }
-    va_end(args);
     return rc;
 }
 

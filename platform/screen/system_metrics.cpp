@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/codepage.h"
-#include "core/engine.h"
+#include "toolkit/codepage.h"
+#include "toolkit/application.h"
 #include "rte.h"
 
 namespace {

@@ -1,3 +1,3 @@
-list(APPEND RTE_SOURCES
+list(APPEND RTE_QT_SOURCES
   text/metafonts.cpp
 )

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
 #include "ui/model.h"
 

@@ -2,8 +2,9 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 #include "ui/control_access.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
@@ -88,14 +89,11 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
     return RTE_SUCCESS;
 }
 
-RTE_API int SetCtrlVal(int panel, int control, ...) {
+int vSetCtrlVal(int panel, int control, va_list args) {
     int result;
     auto c = controlFor(panel, control, result);
     if (!c) return result;
-    va_list args;
-    va_start(args, control);
     result = setValueFromArguments(*c, args);
-    va_end(args);
     return result;
 }
 

@@ -17,8 +17,9 @@
 #include <variant>
 
 #include "common/cp949.h"
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 #include "ui/control_access.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
@@ -409,12 +410,10 @@ RTE_API int GetCtrlAttributeString(int panel, int control, int attribute, char *
     return RTE_SUCCESS;
 }
 
-RTE_API int SetCtrlAttribute(int panel, int control, int attribute, ...) {
+int vSetCtrlAttribute(int panel, int control, int attribute, va_list args) {
     int result;
     auto c = controlFor(panel, control, result);
     if (!c) return result;
-    va_list args;
-    va_start(args, attribute);
     if (attribute == ATTR_CTRL_VAL) {
         result = setValueFromArguments(*c, args);
     } else {
@@ -425,7 +424,6 @@ RTE_API int SetCtrlAttribute(int panel, int control, int attribute, ...) {
         default: result = RTE_ERR_INVALID_ATTRIBUTE; break;
         }
     }
-    va_end(args);
     return result;
 }
 

@@ -1,4 +1,4 @@
-// event_loop.cpp - RunUserInterface, QuitUserInterface, ProcessSystemEvents and Delay.
+// event_loop.cpp - RunUserInterface, QuitUserInterface and ProcessSystemEvents.
 //
 // RunUserInterface runs an event loop of its own, and QuitUserInterface ends that loop directly:
 // no window is asked whether it agrees (Qt's quit() would send close events first, and a panel
@@ -8,12 +8,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <chrono>
-#include <cmath>
 #include <optional>
-#include <thread>
 #include <vector>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
 #include "ui/dispatch.h"
 
@@ -53,19 +51,6 @@ RTE_API int ProcessSystemEvents(void) {
     if (!rte::hasDisplay()) return RTE_ERR_NO_DISPLAY;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return RTE_SUCCESS;
-}
-
-RTE_API int Delay(double seconds) {
-    if (!(seconds > 0.0)) return RTE_SUCCESS;  // zero, negative and NaN: no wait
-    // Beyond a day is surely a mistake; it still waits, but a bounded time.
-    const auto wait = std::chrono::milliseconds(
-        static_cast<long long>(std::llround(std::min(seconds, 86400.0) * 1000.0)));
-    if (!rte::hasDisplay()) {
-        std::this_thread::sleep_for(wait);
-        return RTE_SUCCESS;
-    }
-    rte::ui::waitWithoutCallbacks(wait, {});
     return RTE_SUCCESS;
 }
 

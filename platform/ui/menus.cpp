@@ -9,9 +9,10 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "core/codepage.h"
-#include "core/engine.h"
+#include "toolkit/codepage.h"
+#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 #include "ui/dispatch.h"
 #include "ui/panel_window.h"
 
@@ -96,19 +97,16 @@ RTE_API int GetPanelMenuBar(int panel) {
     return p->menuBar > 0 ? p->menuBar : RTE_ERR_GENERAL;
 }
 
-RTE_API int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, ...) {
+int vSetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, va_list args) {
     int result;
     rte::ui::MenuEntry *entry = rte::ui::entryFor(menuBar, menuOrItem, result);
     if (!entry) return result;
-    va_list args;
-    va_start(args, attribute);
     if (attribute == ATTR_ITEM_NAME)
         entry->action->setText(rte::fromCp949(va_arg(args, const char *)));
     else if (attribute == ATTR_DIMMED)
         entry->action->setEnabled(va_arg(args, int) == 0);
     else
         result = RTE_ERR_INVALID_ATTRIBUTE;
-    va_end(args);
     return result;
 }
 

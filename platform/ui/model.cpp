@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "ui/dispatch.h"
 #include "ui/panel_window.h"
 #include "ui/registry.h"

@@ -7,9 +7,10 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "core/codepage.h"
-#include "core/engine.h"
+#include "toolkit/codepage.h"
+#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 #include "ui/dispatch.h"
 #include "ui/panel_window.h"
 #include "ui/panels.h"
@@ -32,6 +33,14 @@ std::shared_ptr<Panel> createPanel(int parent, const QString &title, const QRect
     panel->window = window;
     panel->surface = window->surface();
     return panel;
+}
+
+void discardAllPanels() {
+    for (int handle : panelHandles()) {
+        if (!findPanel(handle)) continue;  // a child, gone with its parent
+        forgetPopup(handle);
+        discardPanel(handle);
+    }
 }
 
 }  // namespace rte::ui
@@ -173,13 +182,11 @@ RTE_API int GetPanelAttributeString(int panel, int attribute, char *buffer, size
     return RTE_SUCCESS;
 }
 
-RTE_API int SetPanelAttribute(int panel, int attribute, ...) {
+int vSetPanelAttribute(int panel, int attribute, va_list args) {
     int result;
     auto p = panelFor(panel, result);
     if (!p) return result;
     PanelWindow *w = p->window;
-    va_list args;
-    va_start(args, attribute);
     result = RTE_SUCCESS;
     if (attribute == ATTR_TITLE) {
         w->setWindowTitle(rte::fromCp949(va_arg(args, const char *)));
@@ -197,14 +204,12 @@ RTE_API int SetPanelAttribute(int panel, int attribute, ...) {
             w->setClientRect(client);
     } else if (attribute == ATTR_VISIBLE) {
         const int v = va_arg(args, int);
-        va_end(args);
         return v ? DisplayPanel(panel) : HidePanel(panel);
     } else if (attribute == ATTR_SYSTEM_WINDOW_HANDLE) {
         result = RTE_ERR_INVALID_ATTRIBUTE;  // read only
     } else {
         result = RTE_ERR_INVALID_ATTRIBUTE;
     }
-    va_end(args);
     return result;
 }
 

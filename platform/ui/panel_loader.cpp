@@ -13,10 +13,10 @@
 #include <dlfcn.h>
 #include <map>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
 #include "ui/controls.h"
-#include "ui/embedded_files.h"
+#include "core/window_calls.h"
 #include "ui/menus.h"
 #include "ui/panel_file.h"
 #include "ui/panel_window.h"
@@ -87,7 +87,7 @@ bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings,
         if (def.columnWidth) table->horizontalHeader()->setDefaultSectionSize(*def.columnWidth);
     }
     if (def.kind == Kind::Canvas && !def.picture.isEmpty()) {
-        const auto bytes = findEmbeddedFile(def.picture.toStdString());
+        const auto bytes = rte::core().findEmbeddedFile(def.picture.toStdString());
         QPixmap picture;
         if (!bytes || !picture.loadFromData(bytes->data(), static_cast<uint>(bytes->size()))) {
             *error = QStringLiteral("control %1: picture \"%2\" is not an embedded picture")
@@ -125,7 +125,7 @@ bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings,
 }
 
 int loadPanel(int parent, const char *fileName, int panelId) {
-    const auto bytes = findEmbeddedFile(fileName);
+    const auto bytes = rte::core().findEmbeddedFile(fileName);
     if (!bytes) return RTE_ERR_FILE_NOT_FOUND;
     QString error;
     const auto file = parsePanelFile(*bytes, &error);

@@ -14,6 +14,9 @@ namespace rte::ui {
 // coordinates for a child panel). The parent must exist (0 = top-level).
 std::shared_ptr<Panel> createPanel(int parent, const QString &title, const QRect &client);
 
+// Discards every panel, pop-ups included, as DiscardPanel does (when the toolkit ends).
+void discardAllPanels();
+
 }  // namespace rte::ui
 
 #endif

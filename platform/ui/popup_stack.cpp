@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "rte.h"
 #include "ui/model.h"
 #include "ui/panel_window.h"

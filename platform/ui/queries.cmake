@@ -1,4 +1,4 @@
-list(APPEND RTE_SOURCES
+list(APPEND RTE_QT_SOURCES
   ui/textbox_queries.cpp
   ui/table_lookup.cpp
   ui/table_cells.cpp

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "common/cp949.h"
 
 namespace rte::ui {

@@ -1,13 +1,12 @@
 # The user-interface object model: panels, controls, menu bars, pop-ups, timers, the event loop
 # and the panel-file loader.
-list(APPEND RTE_SOURCES
+list(APPEND RTE_QT_SOURCES
   ui/control_api.cpp
   ui/control_attributes.cpp
   ui/control_events.cpp
   ui/controls.cpp
   ui/default_font.cpp
   ui/dispatch.cpp
-  ui/embedded_files.cpp
   ui/event_loop.cpp
   ui/menus.cpp
   ui/model.cpp

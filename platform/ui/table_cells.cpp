@@ -11,8 +11,9 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 
 namespace rte::ui {
 namespace {
@@ -162,14 +163,11 @@ RTE_API int InsertTableColumns(int panel, int control, int index, int count, int
 }
 
 // Cell type (1580) and justification (1592); a changed type empties the cell.
-RTE_API int SetTableCellAttribute(int panel, int control, Point cell, int attribute, ...) {
+int vSetTableCellAttribute(int panel, int control, Point cell, int attribute, va_list args) {
     const auto found = rte::ui::findCell(panel, control, cell);
     if (found.error < 0) return found.error;
     QTableWidgetItem &item = *found.item;
-    va_list args;
-    va_start(args, attribute);
     const int value = va_arg(args, int);  // both attributes are ints
-    va_end(args);
     switch (attribute) {
     case ATTR_CELL_TYPE:
         if (!rte::ui::isCellType(value)) return RTE_ERR_INVALID_ARGUMENT;
@@ -199,19 +197,16 @@ RTE_API int GetTableCellAttribute(int panel, int control, Point cell, int attrib
 }
 
 // The value has the cell's type: const char * for a string cell, double for a numeric one.
-RTE_API int SetTableCellVal(int panel, int control, Point cell, ...) {
+int vSetTableCellVal(int panel, int control, Point cell, va_list args) {
     const auto found = rte::ui::findCell(panel, control, cell);
     if (found.error < 0) return found.error;
     QTableWidgetItem &item = *found.item;
-    va_list args;
-    va_start(args, cell);
     int rc = RTE_SUCCESS;
     switch (item.data(rte::ui::kCellTypeRole).toInt()) {
     case CELL_TYPE_STRING: item.setText(rte::fromCp949(va_arg(args, const char *))); break;
     case CELL_TYPE_NUMERIC: item.setData(Qt::DisplayRole, va_arg(args, double)); break;
     default: rc = RTE_ERR_TYPE_MISMATCH; break;
     }
-    va_end(args);
     return rc;
 }
 

@@ -1,9 +1,10 @@
 // table_layout.cpp - where a table's cells are: column widths (Set/GetTableColumnAttribute),
-// MakeRect and GetTableCellRangeRect.
+// GetTableCellRangeRect.
 #include <QTableWidget>
 #include <cstdarg>
 
 #include "rte.h"
+#include "toolkit/variadic_calls.h"
 #include "ui/registry.h"
 #include "ui/table_lookup.h"
 
@@ -25,15 +26,12 @@ QWidget *coordinateSpace(int panel, QTableWidget &table) {
 
 extern "C" {
 
-RTE_API int SetTableColumnAttribute(int panel, int control, int column, int attribute, ...) {
+int vSetTableColumnAttribute(int panel, int control, int column, int attribute, va_list args) {
     const auto found = rte::ui::findTable(panel, control);
     if (found.error < 0) return found.error;
     if (!validColumn(*found.table, column)) return RTE_ERR_INVALID_ARGUMENT;
     if (attribute != ATTR_COLUMN_WIDTH) return RTE_ERR_INVALID_ATTRIBUTE;
-    va_list args;
-    va_start(args, attribute);
     const int width = va_arg(args, int);
-    va_end(args);
     if (width < 0) return RTE_ERR_INVALID_ARGUMENT;
     found.table->setColumnWidth(column - 1, width);
     return RTE_SUCCESS;
@@ -48,10 +46,6 @@ RTE_API int GetTableColumnAttribute(int panel, int control, int column, int attr
     if (attribute != ATTR_COLUMN_WIDTH) return RTE_ERR_INVALID_ATTRIBUTE;
     *static_cast<int *>(value) = found.table->columnWidth(column - 1);
     return RTE_SUCCESS;
-}
-
-RTE_API Rect MakeRect(int top, int left, int height, int width) {
-    return Rect{top, left, height, width};
 }
 
 // The range is rows top .. top + height - 1 and columns left .. left + width - 1. The pixel

@@ -3,7 +3,7 @@
 
 #include <QTableWidget>
 
-#include "core/engine.h"
+#include "toolkit/application.h"
 #include "ui/registry.h"
 
 namespace rte::ui {

@@ -10,8 +10,8 @@
 #include <QTextDocument>
 
 #include "common/cp949.h"
-#include "core/codepage.h"
-#include "core/engine.h"
+#include "toolkit/codepage.h"
+#include "toolkit/application.h"
 #include "rte.h"
 #include "ui/registry.h"
 

@@ -1,4 +1,4 @@
-list(APPEND RTE_SOURCES
+list(APPEND RTE_CORE_SOURCES
   util/file_attributes.cpp
   util/file_search.cpp
   util/file_times.cpp

@@ -2,7 +2,7 @@
 // goes, characters CP949 lacks replaced rather than dropped silently.
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 
 TEST(Codepage, KoreanRoundTrips) {
     const std::string cp949 = "정말로 종료할까요?";  // compiled to CP949

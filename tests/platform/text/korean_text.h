@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 
 namespace zeb_test {
 

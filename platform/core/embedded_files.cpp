@@ -2,14 +2,14 @@
 //
 // Registration runs from static initialisers of the program, before main and before any toolkit
 // exists, so this file uses nothing but the standard library.
-#include "ui/embedded_files.h"
+#include "core/embedded_files.h"
 
 #include <map>
 #include <string>
 
 #include "rte.h"
 
-namespace rte::ui {
+namespace rte {
 namespace {
 
 // Key: the base name, ASCII letters folded to lower case (CP949 bytes above 0x7F stay as they
@@ -36,15 +36,15 @@ std::optional<std::span<const unsigned char>> findEmbeddedFile(std::string_view 
     return it->second;
 }
 
-}  // namespace rte::ui
+}  // namespace rte
 
 extern "C" RTE_API int RTE_RegisterEmbeddedFile(const char *fileName, const void *data,
                                                 size_t size) {
     if (fileName == nullptr || *fileName == '\0' || (data == nullptr && size > 0))
         return RTE_ERR_INVALID_ARGUMENT;
-    const std::string key = rte::ui::keyOf(fileName);
+    const std::string key = rte::keyOf(fileName);
     if (key.empty()) return RTE_ERR_INVALID_ARGUMENT;
     // A later registration of the same name replaces the earlier one.
-    rte::ui::files()[key] = {static_cast<const unsigned char *>(data), size};
+    rte::files()[key] = {static_cast<const unsigned char *>(data), size};
     return RTE_SUCCESS;
 }

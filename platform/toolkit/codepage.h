@@ -1,7 +1,7 @@
 // codepage.h - CP949 <-> Unicode at the toolkit boundary. Every text of the engine's API is
 // CP949; Qt speaks Unicode. These two calls are the only place where the two meet.
-#ifndef RTE_CORE_CODEPAGE_H
-#define RTE_CORE_CODEPAGE_H
+#ifndef RTE_TOOLKIT_CODEPAGE_H
+#define RTE_TOOLKIT_CODEPAGE_H
 
 #include <QString>
 #include <string>

@@ -1,9 +1,9 @@
-// codepage.cpp - CP949 <-> UTF-8 through glibc iconv, with Qt taking UTF-8.
-#include "core/codepage.h"
+// cp949_utf8.cpp - CP949 <-> UTF-8 through glibc iconv.
+#include "core/cp949_utf8.h"
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
-#include <iconv.h>
 
 namespace rte {
 namespace {
@@ -11,7 +11,9 @@ namespace {
 // How many input bytes to drop when a sequence cannot be converted.
 using SkipLength = std::size_t (*)(unsigned char lead);
 
-std::size_t oneByte(unsigned char) { return 1; }
+std::size_t oneByte(unsigned char) {
+    return 1;
+}
 
 std::size_t utf8SequenceLength(unsigned char lead) {
     if ((lead & 0xE0) == 0xC0) return 2;
@@ -64,17 +66,14 @@ private:
 
 }  // namespace
 
-QString fromCp949(std::string_view bytes) {
+std::string cp949ToUtf8(std::string_view cp949) {
     thread_local Converter toUtf8("UTF-8", "CP949");
-    const std::string utf8 = toUtf8.convert(bytes, "\xEF\xBF\xBD", oneByte);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return toUtf8.convert(cp949, "\xEF\xBF\xBD", oneByte);
 }
 
-std::string toCp949(QStringView text) {
+std::string utf8ToCp949(std::string_view utf8) {
     thread_local Converter fromUtf8("CP949", "UTF-8");
-    const QByteArray utf8 = text.toUtf8();
-    return fromUtf8.convert(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                            "?", utf8SequenceLength);
+    return fromUtf8.convert(utf8, "?", utf8SequenceLength);
 }
 
 }  // namespace rte

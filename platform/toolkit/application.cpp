@@ -1,0 +1,60 @@
+// application.cpp - the Qt application behind every window of the engine.
+#include "toolkit/application.h"
+
+#include <QApplication>
+
+#include "core/window_calls.h"
+#include "ui/panels.h"
+
+namespace rte {
+namespace {
+
+const CoreServices *g_core = nullptr;
+bool g_decided = false;  // created, adopted, or headless for good
+bool g_owned = false;
+QApplication *g_app = nullptr;
+
+void decide() {
+    g_decided = true;
+    if (QCoreApplication::instance()) {  // a host program made its own
+        g_app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        return;
+    }
+    if (!g_core->displayRequested()) return;  // headless for good: no window will ever be made
+    if (!g_core->displayReachable()) {
+        g_decided = false;  // refused now; the program may be given a display later
+        return;
+    }
+    ProgramArguments &program = *g_core->program;
+    g_app = new QApplication(program.argc, program.argv);
+    g_owned = true;
+    // Windows come and go (logo, progress panel) while the program runs on; only
+    // QuitUserInterface ends the loop.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace
+
+void attachCore(const CoreServices *services) {
+    g_core = services;
+}
+
+const CoreServices &core() {
+    return *g_core;
+}
+
+QApplication *application() {
+    if (!g_decided) decide();
+    return g_app;
+}
+
+void endToolkit() {
+    if (!g_app) return;
+    ui::discardAllPanels();
+    if (g_owned) delete g_app;
+    g_app = nullptr;
+    g_owned = false;
+    g_decided = false;
+}
+
+}  // namespace rte

@@ -1,0 +1,40 @@
+// layer_entry.cpp - the window-system layer's one exported symbol: the table of its calls, given
+// to the engine's core when the core loads this module.
+#include <chrono>
+
+#include "core/window_calls.h"
+#include "toolkit/application.h"
+#include "toolkit/popups.h"
+#include "toolkit/variadic_calls.h"
+#include "ui/dispatch.h"
+
+namespace rte {
+
+void attachCore(const CoreServices *services);
+
+namespace {
+
+void waitDrawn(long long milliseconds) {
+    ui::waitWithoutCallbacks(std::chrono::milliseconds(milliseconds), {});
+}
+
+const WindowCalls kCalls{
+#define RTE_WINDOW_CALL_ENTRY(result, name, params, args, unavailable) &::name,
+    RTE_WINDOW_CALLS(RTE_WINDOW_CALL_ENTRY)
+#undef RTE_WINDOW_CALL_ENTRY
+#define RTE_WINDOW_VARIADIC_ENTRY(name, params, args, last) &::v##name,
+        RTE_WINDOW_VARIADIC_CALLS(RTE_WINDOW_VARIADIC_ENTRY)
+#undef RTE_WINDOW_VARIADIC_ENTRY
+            []{return hasDisplay();
+}  // namespace
+, messageBox, confirmBox, waitDrawn, endToolkit,
+};  // namespace rte
+
+}  // namespace
+}  // namespace rte
+
+extern "C" __attribute__((visibility("default"))) const rte::WindowCalls *rte_window_layer(
+    const rte::CoreServices *core) {
+    rte::attachCore(core);
+    return &rte::kCalls;
+}

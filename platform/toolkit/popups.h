@@ -1,0 +1,14 @@
+// popups.h - the modal message and confirmation boxes (the window system must be there).
+#ifndef RTE_TOOLKIT_POPUPS_H
+#define RTE_TOOLKIT_POPUPS_H
+
+namespace rte {
+
+// Blocks until the user closes the box; returns 0.
+int messageBox(const char *title, const char *message);
+// Blocks until answered: 1 yes, 0 no (Escape and the close box answer no).
+int confirmBox(const char *title, const char *message);
+
+}  // namespace rte
+
+#endif
