@@ -22,15 +22,27 @@ zeb_test::ProcessResult runProbe(const char *initAnswer) {
     return zeb_test::runProcess({FRAME_PROBE}, options);
 }
 
-std::set<std::string> namesInVersionScript() {
-    std::ifstream in(ZEBLIB_MAP);
+std::set<std::string> namesMatching(const char *file, const std::regex &entry) {
+    std::ifstream in(file);
     std::set<std::string> names;
-    const std::regex entry(R"(^\s+([A-Za-z_][A-Za-z0-9_]*);)");
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (std::regex_search(line, m, entry)) names.insert(m[1]);
     }
     return names;
+}
+
+std::set<std::string> exportedNames(const char *library) {
+    const auto nm = zeb_test::runProcess({"nm", "-D", "--defined-only", library});
+    EXPECT_EQ(nm.exitStatus, 0) << nm.err;
+    std::set<std::string> exported;
+    std::istringstream lines(nm.out);
+    for (std::string addr, kind, name; lines >> addr >> kind >> name;) exported.insert(name);
+    return exported;
+}
+
+std::set<std::string> namesInVersionScript() {
+    return namesMatching(ZEBLIB_MAP, std::regex(R"(^\s+([A-Za-z_][A-Za-z0-9_]*);)"));
 }
 
 }  // namespace
@@ -52,12 +64,17 @@ TEST(Frame, RefusedEngineStopsTheProgramBeforeMain) {
 TEST(Frame, ExportsExactlyTheNamedFunctions) {
     const auto expected = namesInVersionScript();
     ASSERT_EQ(expected.size(), 49u);
-    const auto nm = zeb_test::runProcess({"nm", "-D", "--defined-only", ZEBLIB_SO});
-    ASSERT_EQ(nm.exitStatus, 0) << nm.err;
-    std::set<std::string> exported;
-    std::istringstream lines(nm.out);
-    for (std::string addr, kind, name; lines >> addr >> kind >> name;) exported.insert(name);
-    EXPECT_EQ(exported, expected);
+    EXPECT_EQ(exportedNames(ZEBLIB_SO), expected);
+}
+
+// The engine's core exports its C API, every call of rte.h and nothing else (no C++ or template
+// symbol); its window-system layer exports only the entry the core looks up.
+TEST(Frame, EngineExportsExactlyItsCApi) {
+    const auto declared =
+        namesMatching(RTE_H, std::regex(R"(^RTE_API [^(]*?\b([A-Za-z_][A-Za-z0-9_]*)\()"));
+    ASSERT_GT(declared.size(), 60u);
+    EXPECT_EQ(exportedNames(RTE_SO), declared);
+    EXPECT_EQ(exportedNames(RTE_QT_SO), std::set<std::string>{"rte_window_layer"});
 }
 
 TEST(Frame, EveryExportIsReachableByItsPlainName) {
