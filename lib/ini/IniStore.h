@@ -49,8 +49,9 @@ IniStore Ini_New(int automaticSorting);
 void Ini_Dispose(IniStore store);
 
 // Appends the sections of the file at `path` to the store (sections are never merged). 0, or
-// -5001 (cannot open), -5002 (read error) or -12; after a failure part way the store keeps what
-// was read. Non-sorting stores keep file order; sorting stores are sorted afterwards.
+// -5001 (cannot open, or not a regular file), -5002 (read error) or -12; after a failure part
+// way the store keeps what was read. Non-sorting stores keep file order; sorting stores are
+// sorted afterwards. A FIFO, device or directory is refused at once, never waited on.
 int Ini_ReadFromFile(IniStore store, const char *path);
 
 // Replaces the file at `path` by the store's contents: written to "ini$$N.TMP" (the first free N
