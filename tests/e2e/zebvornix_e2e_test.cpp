@@ -276,6 +276,10 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesNeverStopTheProgram) {
              std::ofstream(f, std::ios::binary) << junk;
          }},
         {"directory in its place", [](const fs::path &f) { fs::create_directory(f); }},
+        // Reading either would wait for ever: no window would ever show.
+        {"FIFO in its place", [](const fs::path &f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+        {"link to /dev/zero in its place",
+         [](const fs::path &f) { fs::create_symlink("/dev/zero", f); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -105,7 +105,8 @@ TEST(IniStore, MissingFileLeavesTheStoreAsItWas) {
     Store store = newStore();
     ASSERT_EQ(Ini_PutInt(store.get(), "S", "k", 1), 0);
     EXPECT_EQ(Ini_ReadFromFile(store.get(), (dir / "none.ini").c_str()), INI_ERR_CANNOT_OPEN);
-    EXPECT_EQ(Ini_ReadFromFile(store.get(), dir.str().c_str()), INI_ERR_READ);  // a directory
+    // A directory is no settings file (more such paths in ini_hostile_file_test).
+    EXPECT_EQ(Ini_ReadFromFile(store.get(), dir.str().c_str()), INI_ERR_CANNOT_OPEN);
     ASSERT_EQ(Ini_WriteToFile(store.get(), (dir / "out.ini").c_str()), 0);
     EXPECT_EQ(zeb_test::readFile(dir / "out.ini"), "[S]\r\nk = 1\r\n\r\n");
 }
