@@ -250,7 +250,8 @@ RTE_API int SetTableColumnAttribute(int panel, int control, int column, int attr
 RTE_API int GetTableColumnAttribute(int panel, int control, int column, int attribute,
                                     void *value);
 RTE_API int SetTableCellVal(int panel, int control, Point cell, ...);
-/* A string cell's text, cut at a character boundary to fit bufferSize. */
+/* A string cell's text (while the cell is being edited, the editor's text), cut at a character
+   boundary to fit bufferSize. */
 RTE_API int GetTableCellVal(int panel, int control, Point cell, char *buffer, size_t bufferSize);
 RTE_API Rect MakeRect(int top, int left, int height, int width);
 /* Pixel rectangle of a cell range, in the same coordinates as the control's top and left. */

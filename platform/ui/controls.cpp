@@ -17,6 +17,7 @@
 #include "ui/control_events.h"
 #include "ui/panel_window.h"
 #include "ui/simple_widgets.h"
+#include "ui/table_editor.h"
 
 namespace rte::ui {
 namespace {
@@ -82,8 +83,11 @@ QWidget *makeBody(Kind kind, QWidget *surface) {
         box->setWordWrapMode(QTextOption::NoWrap);
         return box;
     }
-    case Kind::Table:
-        return new QTableWidget(surface);
+    case Kind::Table: {
+        auto *table = new QTableWidget(surface);
+        useCellEditors(*table);
+        return table;
+    }
     case Kind::Timer:
         return nullptr;
     }
