@@ -44,6 +44,8 @@ zeb_warnings(ini_process_table_gen)
 add_executable(ini_process_plain ${_ini_dir}/ini_process_plain.c)
 zeb_warnings(ini_process_plain)
 add_executable(ini_process_spawn ${_ini_dir}/ini_process_spawn.c)
+# Static, so that its own peak size, the floor of every figure it reports, is as low as it goes.
+target_link_options(ini_process_spawn PRIVATE -static)
 zeb_warnings(ini_process_spawn)
 
 foreach(peer IN LISTS _ini_peers)

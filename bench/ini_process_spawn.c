@@ -5,7 +5,8 @@
    size (wait4's ru_maxrss): it is at least the high-water mark of the process the child was
    started from, since exec records the peak of the image it replaces. Started straight from the
    benchmark, which holds the workload and links the library, every program would seem as large
-   as the benchmark; started from here, the floor is this program's own megabyte or so.
+   as the benchmark; started from here, statically linked, the floor is this program's own few
+   hundred kilobytes.
 
    usage: ini_process_spawn ROUNDS ARGUMENT PROGRAM...
    Runs every PROGRAM with ARGUMENT once to warm the page cache, then ROUNDS rounds of all of
