@@ -43,6 +43,8 @@ zeb_warnings(ini_process_table_gen)
 
 add_executable(ini_process_plain ${_ini_dir}/ini_process_plain.c)
 zeb_warnings(ini_process_plain)
+add_executable(ini_process_plain_cxx ${_ini_dir}/ini_process_plain_cxx.cpp)
+zeb_warnings(ini_process_plain_cxx)
 add_executable(ini_process_spawn ${_ini_dir}/ini_process_spawn.c)
 # Static, so that its own peak size, the floor of every figure it reports, is as low as it goes.
 target_link_options(ini_process_spawn PRIVATE -static)
@@ -58,7 +60,7 @@ foreach(peer IN LISTS _ini_peers)
   zeb_warnings(ini_process_${peer}_objects)
 endforeach()
 
-set(_ini_process_programs ini_process_plain ini_process_spawn)
+set(_ini_process_programs ini_process_plain ini_process_plain_cxx ini_process_spawn)
 foreach(count 8 10000 200000)
   set(table ${CMAKE_CURRENT_BINARY_DIR}/ini_process_table_${count}.cpp)
   add_custom_command(OUTPUT ${table}

@@ -7,7 +7,8 @@
 // The programs run in turn, round after round (ini_process_spawn starts them and reports each
 // run), so that a slow spell of the shared machine hits them all; each figure is the median over
 // the rounds: wall time from spawn to reaped, the child's CPU time (user and system) and its
-// peak resident size. A plain C program that only starts and ends shows the floor. Files live on
+// peak resident size. A plain C program that only starts and ends shows the floor, and a plain
+// C++ one the floor of any program with the C++ run-time loaded. Files live on
 // the memory file system when there is one, as in the in-process benchmark (ini_bench).
 //
 //   ini_process_bench          the whole table; the programs are looked up beside this one
@@ -143,6 +144,7 @@ int main() {
 
         std::vector<Program> programs;
         programs.push_back({"plain C", (here / "ini_process_plain").string(), false, {}});
+        programs.push_back({"plain C++", (here / "ini_process_plain_cxx").string(), false, {}});
         for (const char *peer : kPeerNames) {
             const std::string path =
                 (here / ("ini_process_" + std::string(peer) + "_" + std::to_string(count)))
@@ -177,7 +179,8 @@ int main() {
             }
             return Figures{median(wall), median(cpu), median(peak)};
         };
-        const Figures ours = figuresOf(programs[1]);
+        const Figures ours = figuresOf(*std::find_if(
+            programs.begin(), programs.end(), [](const Program &p) { return p.name == "zeblib"; }));
         for (const Program &p : programs) {
             const bool ok =
                 !p.runs.empty() && std::all_of(p.runs.begin(), p.runs.end(), [&](const Run &r) {
