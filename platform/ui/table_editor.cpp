@@ -6,13 +6,16 @@
 // aligns the editor like its cell (again at every change, so a new justification shows at once),
 // reloads it only when the cell's value itself changed, so a program that re-justifies a cell
 // does not throw away what the user is typing, and marks each editor with the cell it edits:
-// the table calls answer from that editor while it is open.
+// the table calls answer from that editor while it is open. Its editors take only what CP949
+// holds, and a cell stores only such a text.
 #include "ui/table_editor.h"
 
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include "ui/cp949_input.h"
 
 namespace rte::ui {
 namespace {
@@ -27,9 +30,11 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor != nullptr)
+        if (editor != nullptr) {
             editor->setProperty(kEditedCellProperty,
                                 QVariant::fromValue(QPersistentModelIndex(index)));
+            limitCellEditor(editor);
+        }
         return editor;
     }
 
@@ -39,8 +44,17 @@ public:
             edit->setAlignment(Qt::Alignment(alignment.toInt()));
         const QVariant value = index.data(Qt::EditRole);
         if (editor->property(kLoadedValueProperty) == value) return;
-        QStyledItemDelegate::setEditorData(editor, index);
+        // The cell's text is the program's, shown as it is; only what the user adds is filtered.
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            setGivenText(*edit, value.toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
         editor->setProperty(kLoadedValueProperty, value);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override {
+        if (cellTextStorable(editor)) QStyledItemDelegate::setModelData(editor, model, index);
     }
 };
 
