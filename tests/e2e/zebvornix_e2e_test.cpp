@@ -17,6 +17,7 @@
 #include "../app/ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
+#include "korean_input_method.h"
 #include "process.h"
 #include "program_under_test.h"
 #include "screen_reader.h"
@@ -83,6 +84,14 @@ protected:
     // Clicks a point given in the main panel's coordinates.
     void clickPanel(const std::string &window, int left, int top) const {
         session_.click(window, left, top + menuBarHeight(window));
+    }
+    // Whether the program shows a tooltip (the window manager's window type tells it).
+    bool tooltipShown() const {
+        for (const std::string &id : session_.windows(program_->pid(), "")) {
+            const ProcessResult type = session_.run({"xprop", "-id", id, "_NET_WM_WINDOW_TYPE"});
+            if (type.out.find("_NET_WM_WINDOW_TYPE_TOOLTIP") != std::string::npos) return true;
+        }
+        return false;
     }
 
     // From here on the program is started so that a screen reader can read what it shows.
@@ -377,6 +386,70 @@ INSTANTIATE_TEST_SUITE_P(Locales, ZebvornixUnderLocale,
                          [](const testing::TestParamInfo<LocaleCase> &info) {
                              return std::string(info.param.testName);
                          });
+
+// CP949 bytes of the texts the field keeps (this file is compiled as UTF-8).
+constexpr char kHan[] = "\xC7\xD1";         // 한
+constexpr char kHanjaHan[] = "\xF9\xDB";    // 韓
+constexpr char kKeptMix[] = "ab\xF9\xD3\x8C\x63" "c";  // ab漢똠c
+
+// The text field takes only what CP949 holds, from the keyboard (xdotool types any character)
+// and from another program's clipboard: the emoji, the Hanja outside KS X 1001 and the accented
+// letter are refused with a tooltip, the rest is kept, shown, and saved byte for byte.
+TEST_F(ZebvornixE2E, TextFieldSavesWhatCp949HoldsOfTypedAndPastedText) {
+    readTheScreen();
+    const std::string window = start();
+    clickPanel(window, 260, 303);  // the text field
+    session_.type(window, "ab😀丂漢똠éc");
+    EXPECT_TRUE(waitFor([&] { return tooltipShown(); }, 5s))
+        << "no word about the refused characters";
+
+    const fs::path clip = root_ / "clipboard.txt";
+    std::ofstream(clip, std::ios::binary) << " ab😀丂漢똠éc";
+    BackgroundProcess owner;
+    ASSERT_TRUE(owner.start({"xclip", "-quiet", "-selection", "clipboard", "-i", clip.string()},
+                            session_.environment(), root_ / "xclip.log"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return session_.run({"xclip", "-selection", "clipboard", "-o"}).out == " ab😀丂漢똠éc";
+        },
+        5s));
+    session_.key(window, "ctrl+v");
+    session_.key(window, "Return");
+    std::string shown;
+    EXPECT_TRUE(waitFor(
+        [&] { return (shown = element(mainWindowShows(), "text").text) == "ab漢똠c ab漢똠c"; }, 10s))
+        << "the field shows \"" << shown << "\"";
+    closeAndExpectCleanExit();
+    EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), std::string(kKeptMix) + " " + kKeptMix)
+        << userFile();
+}
+
+// The real Korean input method: a Hangul syllable and a Hanja of KS X 1001 committed into the
+// field are kept; the first Hanja candidate of 곳 (廤, outside KS X 1001) is refused when chosen.
+// (The input method has a session bus of its own, so the screen reader does not read along.)
+TEST_F(ZebvornixE2E, TextFieldSavesHangulAndHanjaFromTheInputMethodAndRefusesWhatCp949Lacks) {
+    KoreanInputMethod ime(session_.environment());
+    ASSERT_TRUE(ime.ok()) << "fcitx5 did not come up; logs in " << ime.logDirectory();
+    for (const auto &[name, value] : ime.programEnvironment())
+        program_->setEnvironment(name, value);
+    const std::string window = start();
+    clickPanel(window, 260, 303);  // the text field
+    ASSERT_TRUE(ime.run({"fcitx5-remote", "-o"}));  // Hangul on
+    session_.type(window, "gks");  // 한
+    session_.key(window, "space");
+    session_.type(window, "gks");
+    session_.key(window, "F9");  // its Hanja: 韓 first
+    session_.key(window, "1");
+    EXPECT_FALSE(tooltipShown());
+    session_.type(window, "rht");  // 곳
+    session_.key(window, "F9");
+    session_.key(window, "1");  // 廤
+    EXPECT_TRUE(waitFor([&] { return tooltipShown(); }, 5s)) << "no word about the refused Hanja";
+    session_.key(window, "Return");
+    closeAndExpectCleanExit();
+    EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), std::string(kHan) + " " + kHanjaHan)
+        << userFile();
+}
 
 TEST_F(ZebvornixE2E, CloseBoxAsksAndNoKeepsTheProgramRunning) {
     const std::string window = start();
