@@ -98,12 +98,8 @@ QString tooltip() { return QToolTip::isVisible() ? QToolTip::text() : QString();
 class Cp949Input : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = LoadPanel(0, "ui_test.pnl", 1);
+        panel = showActiveMainPanel();
         ASSERT_GT(panel, 0);
-        ASSERT_EQ(DisplayPanel(panel), RTE_SUCCESS);
-        QWidget *window = bodyOf(panel, 2)->window();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         ASSERT_EQ(SetCtrlAttribute(panel, kString, ATTR_MAX_ENTRY_LENGTH, 0), RTE_SUCCESS);
         ASSERT_EQ(SetCtrlVal(panel, kString, ""), RTE_SUCCESS);
         ASSERT_EQ(SetCtrlVal(panel, kTextBox, ""), RTE_SUCCESS);

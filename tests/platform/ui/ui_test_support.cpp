@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QVariant>
 #include <iconv.h>
 #include <stdexcept>
+
+#include "rte.h"
 
 std::function<void(int, int, int)> onControlEvent;
 std::function<void(int, int)> onPanelEvent;
@@ -40,6 +43,14 @@ std::vector<int> eventsOf(int panel, int id) {
     for (const SeenEvent &e : seenEvents())
         if (e.from != SeenEvent::From::Menu && e.panel == panel && e.id == id) events.push_back(e.event);
     return events;
+}
+
+int showActiveMainPanel() {
+    const int panel = LoadPanel(0, "ui_test.pnl", 1);
+    if (panel <= 0 || DisplayPanel(panel) != RTE_SUCCESS) return 0;
+    QWidget *window = bodyOf(panel, 2)->window();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? panel : 0;
 }
 
 QWidget *bodyOf(int panel, int control) {
