@@ -224,7 +224,9 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
 RTE_API int SetCtrlVal(int panel, int control, ...);
 /* Writes an int or double value; string values are read with GetCtrlValString. */
 RTE_API int GetCtrlVal(int panel, int control, void *value);
-/* Copies the value text, cut at a CP949 character boundary to fit bufferSize. */
+/* Copies the value text, cut at a CP949 character boundary to fit bufferSize. String controls,
+   text boxes and table cells take from the user only what CP949 holds (the rest is refused with
+   a tooltip), so the text read is byte for byte what the control shows. */
 RTE_API int GetCtrlValString(int panel, int control, char *buffer, size_t bufferSize);
 RTE_API int SetCtrlAttribute(int panel, int control, int attribute, ...);
 RTE_API int GetCtrlAttribute(int panel, int control, int attribute, void *value);
