@@ -57,8 +57,9 @@ int Ini_ReadFromFile(IniStore store, const char *path);
 // Replaces the file at `path` by the store's contents: written to a temporary file in the same
 // directory, synced, named "ini$$N.TMP" (the first free N from 0 to 999; the file is unnamed
 // until then where the file system allows it), then renamed over the target (ReplacingFile.h).
-// 0 on success; on failure the target is byte-for-byte what it was and the temporary file is
-// gone. Temporary files that killed saves left behind are removed first.
+// 0 on success; on failure the target is byte-for-byte what it was, the temporary file is gone
+// and errno holds the cause (EISDIR for a folder in the target's place). Temporary files that
+// killed saves left behind are removed first.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

@@ -6,6 +6,7 @@
 // A value longer than 80 bytes is written as "<name> Line0001 = ...", "<name> Line0002 = ..."
 // pieces of 80 bytes, 79 where the 80th would start a double-byte character, so that every line
 // stays within the 255 bytes that reading keeps and no character is split.
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -82,15 +83,27 @@ void writeStore(ReplacingFile &out, const IniStoreRec &store) {
 }  // namespace
 
 int writeStoreToFile(IniStore store, const char *path, TempKind kind) {
-    if (store == nullptr || path == nullptr) return INI_ERR_NULL_POINTER;
+    if (store == nullptr || path == nullptr) {
+        errno = EINVAL;
+        return INI_ERR_NULL_POINTER;
+    }
+    int result = 0;
+    int cause = 0;
     try {
         ReplacingFile out;
-        if (const int opened = out.open(path, kind); opened != 0) return opened;
-        writeStore(out, *store);
-        return out.commit();
+        result = out.open(path, kind);
+        if (result == 0) {
+            writeStore(out, *store);
+            result = out.commit();
+        }
+        cause = out.cause();
     } catch (const std::bad_alloc &) {
-        return INI_ERR_OUT_OF_MEMORY;  // the temporary file went with `out`
+        result = INI_ERR_OUT_OF_MEMORY;  // the temporary file went with `out`
+        cause = ENOMEM;
     }
+    // Set once `out` is gone, so that its clean-up cannot hide why the write failed.
+    if (result != 0) errno = cause;
+    return result;
 }
 
 }  // namespace zeb::ini

@@ -93,7 +93,10 @@ int checkTarget(const char *target, const std::string &directory, std::optional<
             keptMode = status.st_mode & 07777;
         return 0;
     }
-    if (exists && S_ISDIR(status.st_mode)) return INI_ERR_ACCESS_DENIED;
+    if (exists && S_ISDIR(status.st_mode)) {
+        errno = EISDIR;  // no call failed: the cause is the folder that stands in the way
+        return INI_ERR_ACCESS_DENIED;
+    }
     if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return INI_ERR_ACCESS_DENIED;
     return 0;
@@ -159,8 +162,15 @@ void ReplacingFile::discard() {
     dir_.reset();
 }
 
-void ReplacingFile::fail(int error) {
-    if (error_ == 0) error_ = error;
+void ReplacingFile::fail(int error, int cause) {
+    if (error_ != 0) return;
+    error_ = error;
+    cause_ = cause;
+}
+
+int ReplacingFile::failOpen(int error, int cause) {
+    cause_ = cause;
+    return error;
 }
 
 int ReplacingFile::open(const char *targetPath, TempKind kind) {
@@ -170,10 +180,10 @@ int ReplacingFile::open(const char *targetPath, TempKind kind) {
     targetName_ = slash == std::string::npos ? target : target.substr(slash + 1);
     std::optional<mode_t> keptMode;
     if (const int checked = checkTarget(targetPath, directory, keptMode); checked != 0)
-        return checked;
+        return failOpen(checked, errno);
 
     dir_.reset(openDirectory(directory));
-    if (!dir_) return createError(errno);
+    if (!dir_) return failOpen(createError(errno), errno);
     reclaimStaleTempFiles(dir_.get(), targetName_);
     buffer_.reserve(kBufferSize);
 
@@ -194,7 +204,7 @@ int ReplacingFile::openUnnamed(mode_t mode) {
         // without them EOPNOTSUPP.
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == ENOENT || errno == EINVAL)
             return kFallBack;
-        return createError(errno);
+        return failOpen(createError(errno), errno);
     }
     if (!linkableThroughProc(fd.get())) return kFallBack;
     // Held before it has a name, so that no reclaim can ever take it for a leftover. Where the
@@ -216,8 +226,8 @@ int ReplacingFile::openNamed(mode_t mode) {
         fd_ = std::move(fd);
         return 0;
     });
-    if (error == EEXIST) return INI_ERR_NO_TEMP_NAME;
-    if (error != 0) return createError(error);
+    if (error == EEXIST) return failOpen(INI_ERR_NO_TEMP_NAME, EEXIST);
+    if (error != 0) return failOpen(createError(error), error);
     hasName_ = true;
     return 0;
 }
@@ -229,9 +239,9 @@ void ReplacingFile::linkUnnamed() {
         return ::linkat(AT_FDCWD, source.text, dir, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     });
     if (error == EEXIST) {
-        fail(INI_ERR_NO_TEMP_NAME);
+        fail(INI_ERR_NO_TEMP_NAME, EEXIST);
     } else if (error != 0) {
-        fail(writeError(error));
+        fail(writeError(error), error);
     } else {
         hasName_ = true;
     }
@@ -264,7 +274,7 @@ void ReplacingFile::flush() {
 }
 
 int ReplacingFile::commit() {
-    if (!fd_) return error_ != 0 ? error_ : INI_ERR_IO;
+    if (!fd_) return error_ != 0 ? error_ : failOpen(INI_ERR_IO, EBADF);
     flush();
     // The data must be on disk before a name makes it visible and the rename makes it the
     // target: otherwise a crash could leave a renamed but empty file.

@@ -16,6 +16,8 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
+
 #include <string>
 #include <string_view>
 
@@ -49,12 +51,17 @@ public:
     // untouched.
     int commit();
 
+    // The errno of the first failure of open() or commit(), so that a program can tell its user
+    // why the file was not written (EISDIR for a folder in the target's place). 0 while none.
+    int cause() const { return cause_; }
+
 private:
     int openUnnamed(mode_t mode);
     int openNamed(mode_t mode);
     void linkUnnamed();
     void flush();
-    void fail(int error);
+    int failOpen(int error, int cause);
+    void fail(int error, int cause = errno);
     void discard();
 
     std::string targetName_;  // the target's last path component, in dir_
@@ -65,6 +72,7 @@ private:
     bool openedUnnamed_ = false;  // fd_ was opened with O_TMPFILE: it gets its name at commit
     TempName tempName_{};
     int error_ = 0;
+    int cause_ = 0;
 };
 
 // Ini_WriteToFile with the temporary file started as `kind` says (Ini_WriteToFile: Unnamed).

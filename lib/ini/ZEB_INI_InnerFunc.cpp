@@ -13,6 +13,7 @@
 // start-up, and a program that cannot keep its settings must not run on with half of them.
 #include "ZEB_INI_InnerFunc.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
@@ -148,7 +149,8 @@ int ZEB_INI_InnerFunc_ApplyCtrl(ZEB_INI_s *p_obj, int group) {
 }
 
 // Replaces the file at `path` by the selected items below group 50000 that have a section and
-// a key. 1 when the file was written; 0 when it was not (the old file is then left whole).
+// a key. 1 when the file was written; 0 when it was not (the old file is then left whole), with
+// errno holding the cause, so that a program can tell its user why.
 int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
     p_obj->hIni = Ini_New(1);
     if (p_obj->hIni == nullptr) return 0;
@@ -160,9 +162,12 @@ int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
         putItem(p_obj->hIni, item);
     }
     const int written = Ini_WriteToFile(p_obj->hIni, path);
+    const int cause = errno;  // disposing of the store must not hide why the write failed
     Ini_Dispose(p_obj->hIni);
     p_obj->hIni = nullptr;
-    return written == 0 ? 1 : 0;
+    if (written == 0) return 1;
+    errno = cause;
+    return 0;
 }
 
 // Sets the selected items' variables from the file at `path`. 1 when it was read; 0 when it

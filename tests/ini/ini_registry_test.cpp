@@ -3,7 +3,9 @@
 // program's eight settings.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "ZebLib.h"
 #include "environment.h"
 #include "test_files.h"
+#include "unprivileged.h"
 
 // The table-allocation test asks for ~470 GB; under AddressSanitizer that must fail like malloc.
 extern "C" const char *__asan_default_options() {
@@ -73,6 +76,37 @@ TEST(IniRegistry, SavesTheProgramsSettingsExactlyAsTheirFileShowsThem) {
     EXPECT_EQ(settings.posPANEL.top, 29);
     ASSERT_EQ(settings.ini.Save(&settings.ini, (dir / "ZEBVORNIX.ini").c_str(), 0), 1);
     EXPECT_EQ(zeb_test::readFile(dir / "ZEBVORNIX.ini"), kDefaultsFile);
+}
+
+// A program tells its user why its settings were not saved: Save leaves the cause in errno.
+TEST(IniRegistry, AFailedSaveLeavesItsCauseInErrno) {
+    zeb_test::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    std::filesystem::create_directory(dir / "a-folder");
+    std::filesystem::create_directory(dir / "read-only");
+    std::filesystem::permissions(dir / "read-only", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
+    const struct {
+        const char *name;
+        std::filesystem::path target;
+        int cause;
+    } cases[] = {
+        {"a folder in the file's place", dir / "a-folder", EISDIR},
+        {"a folder that is not there", dir / "missing" / "ZEBVORNIX.ini", ENOENT},
+        {"a folder the user cannot write", dir / "read-only" / "ZEBVORNIX.ini", EACCES},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int cause = zeb_test::runUnprivileged([&] {
+            ProgramSettings settings;
+            errno = 0;
+            if (settings.ini.Save(&settings.ini, c.target.c_str(), 0) != 0) return 0;
+            return errno;
+        });
+        EXPECT_EQ(cause, c.cause) << std::strerror(cause);
+    }
 }
 
 TEST(IniRegistry, InitializeFillsSlotsAndProjectDirectory) {

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,20 +50,26 @@ protected:
     }
 
     // Saves `items` string items of 99 bytes each to `path`, as the registry's Save does: the
-    // write's result (0 or an error code).
-    static int saveSettings(const fs::path &path, int items) {
+    // write's result (0 or an error code), and in *cause the errno it left.
+    static int saveSettings(const fs::path &path, int items, int *cause = nullptr) {
         IniStore store = Ini_New(1);
         const std::string text(99, 'v');
         for (int i = 0; i < items; ++i)
             Ini_PutString(store, "S", ("key" + std::to_string(i)).c_str(), text.c_str());
+        errno = 0;
         const int result = zeb::ini::writeStoreToFile(store, path.c_str(), GetParam());
+        if (cause) *cause = errno;
         Ini_Dispose(store);
         return result;
     }
 
-    // Runs the save unprivileged: 1 when it gave `expected`.
-    static int saveUnprivilegedGives(const fs::path &path, int items, int expected) {
-        return zeb_test::runUnprivileged([&] { return saveSettings(path, items) == expected; });
+    // Runs the save unprivileged: 1 when it gave `expected`, with errno `expectedCause`.
+    static int saveUnprivilegedGives(const fs::path &path, int items, int expected,
+                                     int expectedCause) {
+        return zeb_test::runUnprivileged([&] {
+            int cause = 0;
+            return saveSettings(path, items, &cause) == expected && cause == expectedCause;
+        });
     }
 
     zeb_test::TempDir root_;
@@ -75,8 +82,8 @@ TEST_P(WriteFailure, UnwritableDirectory) {
     fs::permissions(target_, fs::perms::all);  // the file itself is writable
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_EQ(saveUnprivilegedGives(target_, 10, INI_ERR_CANNOT_CREATE_TEMP), 1);
-    EXPECT_EQ(saveUnprivilegedGives(dir_ / "new.ini", 1, INI_ERR_ACCESS_DENIED), 1);
+    EXPECT_EQ(saveUnprivilegedGives(target_, 10, INI_ERR_CANNOT_CREATE_TEMP, EACCES), 1);
+    EXPECT_EQ(saveUnprivilegedGives(dir_ / "new.ini", 1, INI_ERR_ACCESS_DENIED, EACCES), 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
@@ -86,7 +93,7 @@ TEST_P(WriteFailure, ReadOnlyTarget) {
     fs::permissions(target_,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir_, fs::perms::all);
-    EXPECT_EQ(saveUnprivilegedGives(target_, 10, INI_ERR_ACCESS_DENIED), 1);
+    EXPECT_EQ(saveUnprivilegedGives(target_, 10, INI_ERR_ACCESS_DENIED, EACCES), 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
@@ -95,11 +102,13 @@ TEST_P(WriteFailure, FullDiskOnASmallFilesystem) {
     if (geteuid() != 0 || ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (the file-size limit test covers it)";
     zeb_test::writeFile(target_, kOldFile);
-    const int code = saveSettings(target_, 2000);  // about 240 KB of settings
+    int cause = 0;
+    const int code = saveSettings(target_, 2000, &cause);  // about 240 KB of settings
     const std::string after = zeb_test::readFile(target_);
     const auto stray = strayFiles(dir_, "settings.ini");
     ::umount(dir_.c_str());
     EXPECT_EQ(code, INI_ERR_DISK_FULL);
+    EXPECT_EQ(cause, ENOSPC);
     EXPECT_EQ(after, kOldFile);
     EXPECT_TRUE(stray.empty());
 }
@@ -113,7 +122,8 @@ TEST_P(WriteFailure, FileSizeLimitReached) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16 * 1024, 16 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return saveSettings(target_, 2000) == INI_ERR_IO;
+        int cause = 0;
+        return saveSettings(target_, 2000, &cause) == INI_ERR_IO && cause == EFBIG;
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
@@ -125,7 +135,8 @@ TEST_P(WriteFailure, NoFileDescriptorLeft) {
     const int result = zeb_test::runUnprivileged([&] {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_NOFILE, &none);
-        return saveSettings(target_, 1) == INI_ERR_TOO_MANY_FILES;
+        int cause = 0;
+        return saveSettings(target_, 1, &cause) == INI_ERR_TOO_MANY_FILES && cause == EMFILE;
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
@@ -158,7 +169,9 @@ TEST_P(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     for (int n = 4; n < 1000; ++n)
         fs::create_symlink(root_ / "nowhere", dir_ / ("ini$$" + std::to_string(n) + ".TMP"));
     const auto allTaken = strayFiles(dir_, "settings.ini");
-    EXPECT_EQ(saveSettings(target_, 2), INI_ERR_NO_TEMP_NAME);
+    int cause = 0;
+    EXPECT_EQ(saveSettings(target_, 2, &cause), INI_ERR_NO_TEMP_NAME);
+    EXPECT_EQ(cause, EEXIST);
     EXPECT_EQ(zeb_test::readFile(target_), written);
     EXPECT_EQ(strayFiles(dir_, "settings.ini"), allTaken);
 }
