@@ -3,10 +3,16 @@
 
 #include <rte.h>
 
-// Start-up, the event loop, shutdown. Returns 0 after a normal run and -1 when start-up fails;
-// a failed start shows nothing and releases nothing, the process simply ends.
+// The command line, start-up, the event loop, shutdown. Returns 0 after a normal run (also when
+// the settings could not be saved: the user has been told), -1 when start-up fails, and the
+// command line's own status after --help, --version or a wrong option. A failed start shows no
+// window and releases nothing; without a display it says so on standard error.
 int ZEBVORNIX_main(int argc, char *argv[]) {
-    if (Proc_PreInit(argc, argv) < 0) return -1;
+    if (int status = 0; Proc_CmdLine(argc, argv, &status)) return status;
+    if (Proc_PreInit(argc, argv) < 0) {
+        Proc_PreInit_ReportNoDisplay();
+        return -1;
+    }
     DisplayPanel(glovar.panelMain);
     Proc_PostInit(argc, argv);
     RunUserInterface();

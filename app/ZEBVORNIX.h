@@ -24,6 +24,7 @@ typedef struct GloVar_s {
     char progTitle[100];      // written into the About panel's two title texts
     char progEngTitle[100];   // the About panel's second title; empty hides it
     char projDir[260];        // the directory that holds the program
+    char iniDir[260];         // the folder that holds the user's settings file (Folder menu)
 
     PanelPos_s posPANEL;
     char panelTitle[100];  // the main window's title: progName, a blank, progVersion
@@ -54,7 +55,8 @@ typedef struct GloVar_s {
 
 extern GloVar_s glovar;
 
-// Settings files, in the project directory.
+// Settings files: in the project directory, or for an installed copy in the user's and the
+// system's configuration folders (ZEBVORNIX_AAA34_INI_Place).
 #define ZEBVORNIX_INI_DEFAULT_FILE "ZEBVORNIX_default.ini"
 #define ZEBVORNIX_INI_USER_FILE "ZEBVORNIX.ini"
 
@@ -67,6 +69,8 @@ extern GloVar_s glovar;
 // ZEBVORNIX: the program's main routine (the process's main calls it) and the main panel.
 int ZEBVORNIX_main(int argc, char *argv[]);
 
+// ZEBVORNIX_AAA10_CmdLine
+bool Proc_CmdLine(int argc, char *argv[], int *exitStatus);
 // ZEBVORNIX_AAA20_Init
 int Proc_PreInit(int argc, char *argv[]);
 int Proc_PostInit(int argc, char *argv[]);
@@ -74,6 +78,8 @@ int Proc_PostInit(int argc, char *argv[]);
 void Proc_PreInit_GloVar(void);
 // ZEBVORNIX_AAA22_Init_LoadPanel
 int Proc_PreInit_LoadPanel(void);
+// ZEBVORNIX_AAA23_Init_NoDisplay
+void Proc_PreInit_ReportNoDisplay(void);
 // ZEBVORNIX_AAA30_INI
 void Proc_INI_Initialize(void);
 void Proc_INI_AddItem(void);
@@ -83,6 +89,10 @@ void Proc_INI_InitEx(void);
 void Proc_INI_ApplyEx(void);
 // ZEBVORNIX_AAA33_INI_Finish
 void Proc_INI_Finish(void);
+// ZEBVORNIX_AAA34_INI_Place
+void Proc_INI_Place(void);
+// ZEBVORNIX_AAA35_INI_Save
+int Proc_INI_Save(void);
 // ZEBVORNIX_AAA90_Finish
 void Proc_Finish(void);
 // ZEBVORNIX_AAA91_Finish_GloVar

@@ -12,7 +12,7 @@ GloVar_s glovar;
 void Proc_PreInit_GloVar(void) {
     using zeb::cp949::copyBounded;
     copyBounded(glovar.progName, sizeof glovar.progName, "ZEBVORNIX");
-    copyBounded(glovar.progVersion, sizeof glovar.progVersion, "v1.0.001");
+    copyBounded(glovar.progVersion, sizeof glovar.progVersion, ZEB_VERSION_TEXT);
     copyBounded(glovar.progTitleMain, sizeof glovar.progTitleMain, "ZEBVORNIX");
 
     std::snprintf(glovar.panelTitle, sizeof glovar.panelTitle, "%s %s", glovar.progName,

@@ -13,9 +13,8 @@ void Proc_INI_Initialize(void) {
     Proc_INI_InitEx();
 
     // A file missing or unreadable leaves the values as they were: results are not checked.
-    MakePathname(ini->ProjectDir, ZEBVORNIX_INI_DEFAULT_FILE, ini->IniPathDefault);
+    Proc_INI_Place();  // the two paths: beside the program, or in the configuration folders
     ini->Load(ini, ini->IniPathDefault, INI_GROUP_ALL);
-    MakePathname(ini->ProjectDir, ZEBVORNIX_INI_USER_FILE, ini->IniPathUser);
     ini->Load(ini, ini->IniPathUser, INI_GROUP_ALL);
 
     ini->ApplyCtrl(ini, INI_GROUP_ALL);

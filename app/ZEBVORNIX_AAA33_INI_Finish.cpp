@@ -8,7 +8,8 @@ void Proc_INI_Finish(void) {
     ZEB_INI_s *ini = &glovar.ini;
     GetPanelAttribute(glovar.panelMain, ATTR_TOP, &glovar.posPANEL.top);
     GetPanelAttribute(glovar.panelMain, ATTR_LEFT, &glovar.posPANEL.left);
-    // A file that cannot be written is not reported; the previous file stays as it was.
-    ini->Save(ini, ini->IniPathUser, INI_GROUP_ALL);
+    // A file that cannot be written is reported, and the shutdown goes on; the previous file
+    // stays as it was.
+    Proc_INI_Save();
     ZEB_INI_Finish(ini);
 }

@@ -17,11 +17,12 @@ void mnuOSettings(int menuBar, int menuItem, void *callbackData, int panel) {
     InstallPopup(glovar.panelOption);
 }
 
-// Opens the program's folder in the desktop's file browser. The path is one argument of a
-// program started directly, never part of a command line, so no character in it can do harm.
-// Whether the browser starts is not reported.
+// Opens the folder that holds the user's settings file in the desktop's file browser: the
+// program's folder for a portable copy, the user's configuration folder for an installed one.
+// The path is one argument of a program started directly, never part of a command line, so no
+// character in it can do harm. Whether the browser starts is not reported.
 void mnuFProjFolder(int menuBar, int menuItem, void *callbackData, int panel) {
-    const char *const command[] = {"xdg-open", glovar.projDir, nullptr};
+    const char *const command[] = {"xdg-open", glovar.iniDir, nullptr};
     LaunchExecutable(command);
 }
 

@@ -26,7 +26,7 @@ int cmdSetApply(int panel, int control, int event, void *callbackData, int event
     GetCtrlVal(glovar.panelOption, PNLOption_chkOpt1, &glovar.chkOpt1);
     GetCtrlVal(glovar.panelOption, PNLOption_numOptTime, &glovar.numOptTime);
     GetCtrlVal(glovar.panelOption, PNLOption_chkConfirmExit, &glovar.chkConfirmExit);
-    glovar.ini.Save(&glovar.ini, glovar.ini.IniPathUser, INI_GROUP_ALL);
+    Proc_INI_Save();  // a failure is reported; the options stay in force for this run
     return 0;
 }
 

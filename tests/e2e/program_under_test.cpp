@@ -58,11 +58,12 @@ std::optional<std::string> ProgramUnderTest::waitForMainWindow() {
     return mainWindow_;
 }
 
-std::optional<std::string> ProgramUnderTest::question(std::chrono::milliseconds wait) const {
+std::optional<std::string> ProgramUnderTest::window(const std::string &titleRegex,
+                                                  std::chrono::milliseconds wait) const {
     std::optional<std::string> found;
     waitFor(
         [&] {
-            const auto boxes = session_.windows(process_.pid(), "^정보$");
+            const auto boxes = session_.windows(process_.pid(), titleRegex);
             if (!boxes.empty()) found = boxes.front();
             return found.has_value();
         },

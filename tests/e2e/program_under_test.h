@@ -36,7 +36,16 @@ public:
     // Returns the exit status, or nullopt when the program did not end.
     std::optional<ExitStatus> closeAndConfirm();
     // The exit question ("정보"), when it is on screen.
-    std::optional<std::string> question(std::chrono::milliseconds wait) const;
+    std::optional<std::string> question(std::chrono::milliseconds wait) const {
+        return window("^정보$", wait);
+    }
+    // The message box that says the settings could not be saved ("에러"), when it is on screen.
+    std::optional<std::string> errorBox(std::chrono::milliseconds wait) const {
+        return window("^에러$", wait);
+    }
+    // A window of the program whose title matches, waiting up to `wait` for it.
+    std::optional<std::string> window(const std::string &titleRegex,
+                                      std::chrono::milliseconds wait) const;
     std::optional<ExitStatus> waitExit(std::chrono::milliseconds timeout) {
         return process_.waitExit(timeout);
     }

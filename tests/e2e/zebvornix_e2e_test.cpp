@@ -493,7 +493,8 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
 
 // A damaged user file costs only what is damaged: the program starts, shows the values the file
 // still holds and, for the rest, those of the defaults file; at exit it writes a clean file of
-// those values. A directory where the file should be is left as it is.
+// those values. A directory where the file should be is left as it is, and the save that it
+// stops is told to the user, once; the program still ends normally.
 TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
     writeFile("ZEBVORNIX_default.ini",
               "[Environment]\r\nposPANEL.top = 240\r\nposPANEL.left = 310\r\n\r\n"
@@ -546,6 +547,11 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
         const auto box = program_->question(10s);
         EXPECT_TRUE(box.has_value()) << "no exit question";
         if (box) session_.key(*box, "Return");
+        if (c.textSaved == nullptr) {
+            const auto error = program_->errorBox(10s);
+            EXPECT_TRUE(error.has_value()) << "the failed save was not reported";
+            if (error) session_.key(*error, "Return");
+        }
         const auto status = program_->waitExit(20s);
         ASSERT_TRUE(status.has_value()) << "the program did not end";
         EXPECT_EQ(status->code, 0) << program_->log();
@@ -585,8 +591,8 @@ TEST_F(ZebvornixE2E, ReadOnlyProgramDirectoryNeverStopsTheProgram) {
     EXPECT_EQ(entries, 1) << "only the program itself; no temporary file left behind";
 }
 
-// Without a display no panel can be loaded: the program ends at once with status -1 and
-// writes no settings.
+// Without a display no panel can be loaded: the program ends at once with status -1, says why
+// on standard error and writes no settings.
 TEST(ZebvornixHeadless, EndsWithStatusMinusOneAndWritesNothing) {
     TempDir dir;
     fs::copy_file(ZEBVORNIX_BINARY, dir / "ZEBVORNIX");
@@ -597,6 +603,8 @@ TEST(ZebvornixHeadless, EndsWithStatusMinusOneAndWritesNothing) {
     options.timeout = std::chrono::seconds(30);
     const ProcessResult r = runProcess({(dir / "ZEBVORNIX").string()}, options);
     EXPECT_EQ(r.exitStatus, 255) << "signal " << r.signal << "\n" << r.err;
+    EXPECT_NE(r.err.find("DISPLAY도 WAYLAND_DISPLAY도 정해져 있지 않습니다"), std::string::npos)
+        << r.err;
     EXPECT_FALSE(fs::exists(dir / "ZEBVORNIX.ini"));
 }
 

@@ -1,0 +1,57 @@
+// ZEBVORNIX_AAA35_INI_Save.cpp - saves every setting to the user file, and tells the user when
+// that fails, so that no change is lost without a word. Apply, OK and the shutdown save here.
+#include "ZEBVORNIX.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <rte.h>
+
+#include "ZEBVORNIX_u_SettingsPlace.h"
+
+namespace {
+
+// The system's own text for an errno value, in English whatever the locale: the message box
+// shows CP949, and a translated text would come in the locale's encoding.
+std::string reasonText(int error) {
+    if (error == 0) return "unknown error";
+    const char *text = strerrordesc_np(error);
+    return text ? text : "error " + std::to_string(error);
+}
+
+// One modal box per failed save; without a display the engine writes it to standard error.
+void tellNotSaved(const char *label, const std::string &path, const std::string &reason) {
+    std::string message = "설정을 저장하지 못했습니다.\n";
+    if (label != nullptr) message += std::string(label) + ": " + path + "\n";
+    message += "이유: " + reason;
+    MessagePopup("에러", message.c_str());
+}
+
+}  // namespace
+
+// 1 when the file was written; 0 when it was not, after the user has been told which file or
+// folder and why. The program goes on either way: the settings stay in force for this run.
+int Proc_INI_Save(void) {
+    ZEB_INI_s *ini = &glovar.ini;
+    const zebvornix::SettingsPlace &place = zebvornix::currentSettingsPlace();
+    if (ini->IniPathUser[0] == '\0') {
+        if (place.missing == zebvornix::NoUserFile::PathTooLong)
+            tellNotSaved("폴더", place.folder, reasonText(ENAMETOOLONG));
+        else
+            tellNotSaved(nullptr, "",
+                         "설정 폴더가 없습니다 (HOME도 XDG_CONFIG_HOME도 정해져 있지 않습니다)");
+        return 0;
+    }
+    std::string failedFolder;
+    if (const int error = zebvornix::prepareSettingsFolder(place, &failedFolder); error != 0) {
+        tellNotSaved("폴더", failedFolder, reasonText(error));
+        return 0;
+    }
+    // The registry leaves the cause of a failed write in errno.
+    errno = 0;
+    if (ini->Save(ini, ini->IniPathUser, INI_GROUP_ALL) == 1) return 1;
+    const int error = errno;
+    tellNotSaved("파일", ini->IniPathUser, reasonText(error));
+    return 0;
+}
