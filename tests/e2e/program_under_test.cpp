@@ -15,9 +15,12 @@ constexpr const char *kMainTitle = "^ZEBVORNIX v1\\.0\\.001$";
 }  // namespace
 
 ProgramUnderTest::ProgramUnderTest(const XSession &session, fs::path directory)
-    : session_(session), directory_(std::move(directory)) {
-    fs::copy_file(ZEBVORNIX_BINARY, directory_ / "ZEBVORNIX", fs::copy_options::overwrite_existing);
+    : session_(session), directory_(std::move(directory)), program_(directory_ / "ZEBVORNIX") {
+    fs::copy_file(ZEBVORNIX_BINARY, program_, fs::copy_options::overwrite_existing);
 }
+
+ProgramUnderTest::ProgramUnderTest(const XSession &session, fs::path directory, fs::path program)
+    : session_(session), directory_(std::move(directory)), program_(std::move(program)) {}
 
 std::optional<std::string> ProgramUnderTest::start(RunAs user) {
     if (!launch(user)) return std::nullopt;
@@ -33,7 +36,7 @@ bool ProgramUnderTest::launch(RunAs user) {
     env["HOME"] = home.string();
     env["XDG_RUNTIME_DIR"] = home.string();
     for (const auto &[name, value] : extraEnvironment_) env[name] = value;
-    std::vector<std::string> argv{(directory_ / "ZEBVORNIX").string()};
+    std::vector<std::string> argv{program_.string()};
     if (user == RunAs::Nobody) {
         // Root writes everywhere; a directory that is read-only for the program needs another
         // user. setpriv replaces itself by the program, so the pid stays the program's.

@@ -19,6 +19,10 @@ class ProgramUnderTest {
 public:
     // Copies the program into `directory` (which must exist).
     ProgramUnderTest(const XSession &session, std::filesystem::path directory);
+    // Runs `program` where it is (an installed one); `directory` (which must exist) is only the
+    // place of its log, with the HOME folder beside it.
+    ProgramUnderTest(const XSession &session, std::filesystem::path directory,
+                     std::filesystem::path program);
 
     // Starts the program and waits until its main window is up and the start-up message has
     // gone, that is, until it runs its event loop. Returns the main window, or nullopt.
@@ -60,6 +64,7 @@ public:
 private:
     const XSession &session_;
     std::filesystem::path directory_;
+    std::filesystem::path program_;
     BackgroundProcess process_;
     std::string mainWindow_;
     std::map<std::string, std::optional<std::string>> extraEnvironment_;
