@@ -83,6 +83,10 @@ void Proc_INI_InitEx(void);
 void Proc_INI_ApplyEx(void);
 // ZEBVORNIX_AAA33_INI_Finish
 void Proc_INI_Finish(void);
+// The main panel's position read, then every setting saved to the user file.
+void Proc_INI_SaveAll(void);
+// The desktop session's save request (InstallSessionSaveCallback).
+void Proc_INI_SessionSave(void *callbackData);
 // ZEBVORNIX_AAA90_Finish
 void Proc_Finish(void);
 // ZEBVORNIX_AAA91_Finish_GloVar

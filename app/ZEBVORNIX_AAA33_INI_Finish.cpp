@@ -1,14 +1,24 @@
 // ZEBVORNIX_AAA33_INI_Finish.cpp - at shutdown: captures where the main panel is, saves every
-// setting to the user file and releases the registry.
+// setting to the user file and releases the registry. The same save serves the desktop
+// session's save requests while the program runs.
 #include "ZEBVORNIX.h"
 
 #include <rte.h>
 
 void Proc_INI_Finish(void) {
+    InstallSessionSaveCallback(nullptr, nullptr);  // the registry goes below
+    Proc_INI_SaveAll();
+    ZEB_INI_Finish(&glovar.ini);
+}
+
+// A file that cannot be written is not reported; the previous file stays as it was.
+void Proc_INI_SaveAll(void) {
     ZEB_INI_s *ini = &glovar.ini;
     GetPanelAttribute(glovar.panelMain, ATTR_TOP, &glovar.posPANEL.top);
     GetPanelAttribute(glovar.panelMain, ATTR_LEFT, &glovar.posPANEL.left);
-    // A file that cannot be written is not reported; the previous file stays as it was.
     ini->Save(ini, ini->IniPathUser, INI_GROUP_ALL);
-    ZEB_INI_Finish(ini);
+}
+
+void Proc_INI_SessionSave(void *callbackData) {
+    Proc_INI_SaveAll();
 }

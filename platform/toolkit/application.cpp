@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "core/window_calls.h"
+#include "toolkit/session.h"
 #include "ui/panels.h"
 
 namespace rte {
@@ -31,6 +32,9 @@ void decide() {
     // Windows come and go (logo, progress panel) while the program runs on; only
     // QuitUserInterface ends the loop.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop ends a session with signals and session-manager requests; the program's own
+    // exit path serves them. A host program that made its own application keeps its handling.
+    watchSession(*g_app);
 }
 
 }  // namespace
@@ -51,7 +55,10 @@ QApplication *application() {
 void endToolkit() {
     if (!g_app) return;
     ui::discardAllPanels();
-    if (g_owned) delete g_app;
+    if (g_owned) {
+        unwatchSession();
+        delete g_app;
+    }
     g_app = nullptr;
     g_owned = false;
     g_decided = false;
