@@ -5,6 +5,7 @@
 
 #include "core/window_calls.h"
 #include "toolkit/session.h"
+#include "ui/accessibility.h"
 #include "ui/panels.h"
 
 namespace rte {
@@ -48,7 +49,10 @@ const CoreServices &core() {
 }
 
 QApplication *application() {
-    if (!g_decided) decide();
+    if (!g_decided) {
+        decide();
+        if (g_app) ui::installAccessibility();
+    }
     return g_app;
 }
 

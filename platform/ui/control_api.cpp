@@ -8,6 +8,7 @@
 #include "ui/control_access.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
+#include "ui/presentation.h"
 
 namespace rte::ui {
 namespace {
@@ -85,6 +86,7 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
     auto c = controlFor(panel, control, result);
     if (!c) return result;
     c->callback = callback;
+    refreshClickThrough(*c);
     c->callbackData = callbackData;
     return RTE_SUCCESS;
 }

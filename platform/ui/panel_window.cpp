@@ -6,6 +6,7 @@
 
 #include "rte.h"
 #include "ui/dispatch.h"
+#include "ui/keyboard.h"
 #include "ui/model.h"
 
 namespace rte::ui {
@@ -56,6 +57,11 @@ void PanelWindow::closeEvent(QCloseEvent *event) {
     // (the program hides, discards or quits). Without a callback the request is ignored.
     event->ignore();
     callPanel(findPanel(panel_), EVENT_CLOSE);
+}
+
+void PanelWindow::keyPressEvent(QKeyEvent *event) {
+    if (servePanelKey(*this, event)) return;
+    QWidget::keyPressEvent(event);
 }
 
 void PanelWindow::changeEvent(QEvent *event) {
