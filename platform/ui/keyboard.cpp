@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "rte.h"
 #include "ui/dispatch.h"
@@ -12,15 +14,50 @@
 #include "ui/reading_order.h"
 
 namespace rte::ui {
+namespace {
 
-void orderFocusChain(const Panel &panel) {
-    QWidget *previous = nullptr;
+// The controls Tab stops at, in reading order.
+std::vector<QWidget *> tabStops(const Panel &panel) {
+    std::vector<QWidget *> stops;
     for (const auto &c : readingOrder(panel)) {
         QWidget *w = c->body;
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
+            stops.push_back(w);
     }
+    return stops;
+}
+
+}  // namespace
+
+void focusFirstControl(const Panel &panel) {
+    if (!panel.window || panel.window->focusWidget()) return;
+    const auto stops = tabStops(panel);
+    // A hidden window keeps this as the control that takes the focus when it is activated.
+    if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
+}
+
+bool moveFocusInReadingOrder(PanelWindow &window, bool forward) {
+    if (!window.isWindow()) return false;
+    auto panel = findPanel(window.panel());
+    if (!panel) return false;
+    const auto stops = tabStops(*panel);
+    if (stops.empty()) return false;
+    QWidget *focus = QApplication::focusWidget();
+    auto at = std::find_if(stops.begin(), stops.end(), [focus](QWidget *stop) {
+        return stop == focus || stop->isAncestorOf(focus);
+    });
+    QWidget *next = nullptr;
+    if (at == stops.end()) {
+        // The focus is nowhere yet, or on the window itself; elsewhere (a child panel) Qt moves it.
+        if (focus && focus != &window && focus != panel->surface) return false;
+        next = forward ? stops.front() : stops.back();
+    } else if (forward) {
+        next = at + 1 == stops.end() ? stops.front() : *(at + 1);
+    } else {
+        next = at == stops.begin() ? stops.back() : *(at - 1);
+    }
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool servePanelKey(PanelWindow &window, QKeyEvent *event) {

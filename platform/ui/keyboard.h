@@ -10,9 +10,15 @@ namespace rte::ui {
 class PanelWindow;
 struct Panel;
 
-// Tab and Shift+Tab visit the panel's controls in reading order (see reading_order.h), whatever
-// order they were made in.
-void orderFocusChain(const Panel &panel);
+// A panel that has never had the keyboard focus opens with it on its first control in reading
+// order (see reading_order.h).
+void focusFirstControl(const Panel &panel);
+
+// Tab (forward) and Shift+Tab visit the controls of a top-level panel in reading order,
+// whatever order they were made in, skipping those that are dimmed, hidden or take no focus,
+// and wrapping around. False when the window leaves the move to Qt (the focus is in a child
+// panel, or the panel has no such control).
+bool moveFocusInReadingOrder(PanelWindow &window, bool forward);
 
 // The keys a panel's window serves when the focused control leaves them (true when served):
 //  - Return or Enter on a focused push button (command button, binary switch) presses it, as

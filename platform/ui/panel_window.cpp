@@ -64,6 +64,10 @@ void PanelWindow::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
+bool PanelWindow::focusNextPrevChild(bool next) {
+    return moveFocusInReadingOrder(*this, next) || QWidget::focusNextPrevChild(next);
+}
+
 void PanelWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isWindow())

@@ -32,7 +32,7 @@ void refreshClickThrough(Control &c) {
 void presentPanel(Panel &panel) {
     if (!panel.window) return;
     keepTitleBarReachable(panel);
-    orderFocusChain(panel);
+    focusFirstControl(panel);
     for (const auto &[id, c] : panel.controls) refreshClickThrough(*c);
     describeControls(panel);
 }

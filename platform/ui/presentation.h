@@ -13,7 +13,8 @@ struct Panel;
 //  - a top-level panel that is still hidden and whose title bar could not be reached on any
 //    monitor (placed on a monitor that has gone, or beyond every edge) opens at its default
 //    place, where its panel file or NewPanel put it, when that place can be reached;
-//  - Tab follows the controls in reading order (keyboard.h);
+//  - a panel never focused before gets the focus on its first control in reading order
+//    (keyboard.h, where Tab follows the same order);
 //  - text messages that have no callback let mouse clicks through to what lies beneath them, so
 //    a text drawn on a picture is clicked as the picture;
 //  - controls and pictures are named for assistive technology (accessibility.h).
