@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -84,6 +85,37 @@ public:
     }
 };
 
+// A check box or binary switch. Qt's own interface toggles such a button without the click a
+// user's toggle is: the control would change without its callback hearing of it. Here the
+// accessible toggle is a click, as from the mouse or the Space key.
+class ToggleAccessible : public QAccessibleWidget {
+public:
+    explicit ToggleAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) text = button()->text();
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString &action) override {
+        if ((action == toggleAction() || action == pressAction()) && button()->isEnabled())
+            button()->click();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
 // A picture: one image.
 class PictureAccessible : public QAccessibleWidget {
 public:
@@ -91,8 +123,13 @@ public:
 };
 
 QAccessibleInterface *engineInterfaces(const QString &className, QObject *object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("QCheckBox") || className == QLatin1String("QPushButton")) {
+        auto *button = static_cast<QAbstractButton *>(object);
+        return button->isCheckable() ? new ToggleAccessible(button) : nullptr;
+    }
     // The engine's own widgets have no meta-object of their own: Qt asks for them as "QWidget".
-    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType()) return nullptr;
+    if (className != QLatin1String("QWidget")) return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (auto *lamp = dynamic_cast<LedWidget *>(widget)) return new LampAccessible(lamp);
     if (dynamic_cast<CanvasWidget *>(widget)) return new PictureAccessible(widget);

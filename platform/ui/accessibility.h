@@ -6,6 +6,8 @@
 //  - A panel reads as its controls in reading order (reading_order.h). A text drawn behind its
 //    twin as a shadow is read once; texts drawn on a picture are part of the picture.
 //  - A picture (canvas) is one image, named by the texts drawn on it.
+//  - A check box or binary switch toggled by a screen reader is clicked, so its callback hears
+//    of it as of the user's own click.
 //  - A lamp (LED) is an indicator whose state is checked while it is lit; it announces each
 //    change as Qt's own check boxes do.
 //  - Qt's own widgets keep their roles, states and change events (text, value, checked).

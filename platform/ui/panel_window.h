@@ -47,6 +47,7 @@ private:
     QWidget *surface_;
     QPointer<QMenuBar> menuBar_;
     int menuBarHeight_ = 0;
+    QPoint requestedPosition_;  // the client area's top-left as last set
 };
 
 }  // namespace rte::ui
