@@ -22,9 +22,10 @@ const Panel *panelOfSurface(const QWidget *surface) {
     return panel && panel->surface == surface ? panel.get() : nullptr;
 }
 
-// True for controls that are read as part of another (see accessibility.h).
+// True for controls that are read as part of another (see accessibility.h). A text on a
+// picture that takes clicks of its own is a control of its own.
 bool readAsPartOfAnother(const Panel &panel, const Control &c) {
-    return pictureUnder(panel, c) != nullptr || isBackgroundCopy(panel, c);
+    return (!c.callback && pictureUnder(panel, c) != nullptr) || isBackgroundCopy(panel, c);
 }
 
 // The surface of a panel: its controls in reading order, then its child panels.
@@ -144,7 +145,8 @@ QAccessibleInterface *engineInterfaces(const QString &className, QObject *object
 QString textsOn(const Panel &panel, const Control &picture) {
     QStringList texts;
     for (const auto &c : readingOrder(panel)) {
-        if (c->kind != Kind::TextMessage || !controlVisible(*c) || isBackgroundCopy(panel, *c))
+        if (c->kind != Kind::TextMessage || c->callback || !controlVisible(*c) ||
+            isBackgroundCopy(panel, *c))
             continue;
         if (pictureUnder(panel, *c).get() != &picture) continue;
         const QString text = static_cast<const QLabel *>(c->body.data())->text().trimmed();

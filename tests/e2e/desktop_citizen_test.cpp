@@ -16,7 +16,7 @@
 #include "accessibility_bus.h"
 #include "desktop_session.h"
 #include "environment.h"
-#include "program_under_test.h"
+#include "program_test.h"
 #include "wayland_session.h"
 
 namespace zeb_test {
@@ -25,36 +25,25 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kPanelHeight = 459;             // the main panel's client height, menu bar aside
 constexpr int kDefaultTop = 30, kDefaultLeft = 172;  // where the panel file puts the main panel
 
-class DesktopCitizen : public testing::Test {
+class DesktopCitizen : public ProgramTest {
 protected:
-    explicit DesktopCitizen(const std::string &screen = "1280x1024x24") : session_(screen) {}
+    using ProgramTest::ProgramTest;
 
-    void SetUp() override {
-        ASSERT_TRUE(session_.ok()) << "no X session; logs in " << session_.logDirectory();
-        fs::create_directory(programDir());
-        program_ = std::make_unique<ProgramUnderTest>(session_, programDir());
+    void writeUserFile(const std::string &text) const { writeFile("ZEBVORNIX.ini", text); }
+    // For a program whose exit question is off: the close box ends it.
+    void closeWithoutQuestion(const std::string &main) {
+        session_.closeBox(main);
+        ASSERT_TRUE(program_->waitExit(20s).has_value()) << "the close box did not end it";
     }
-
-    fs::path programDir() const { return root_ / "program"; }
-    std::string userFile() const { return program_->readFile("ZEBVORNIX.ini"); }
-    void writeUserFile(const std::string &text) const {
-        std::ofstream(program_->file("ZEBVORNIX.ini"), std::ios::binary) << text;
-    }
-    std::string start() {
-        const auto window = program_->start();
-        EXPECT_TRUE(window.has_value()) << "no main window; program said:\n" << program_->log();
-        return window.value_or("");
-    }
-    void closeAndExpectCleanExit() {
-        const auto status = program_->closeAndConfirm();
-        ASSERT_TRUE(status.has_value()) << "the program did not end";
-        EXPECT_EQ(status->code, 0) << "signal " << status->signal << "\n" << program_->log();
-    }
-    int menuBarHeight(const std::string &window) const {
-        return session_.geometry(window).value_or(WindowGeometry{}).height - kPanelHeight;
+    // The main window is at its default place, and the file still holds `savedLeft`.
+    void expectAtTheDefaultPlace(const std::string &main, int savedLeft) {
+        const auto place = session_.geometry(main);
+        ASSERT_TRUE(place.has_value());
+        EXPECT_EQ(place->top, kDefaultTop);
+        EXPECT_EQ(place->left, kDefaultLeft);
+        EXPECT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"), std::to_string(savedLeft));
     }
     // A visible window of the program whose title is exactly `title` (the name match of
     // xdotool is loose, so the title is checked again).
@@ -86,10 +75,6 @@ protected:
         return window("About", 10s);
     }
     bool gone(const std::string &title) { return !window(title, 0ms).has_value(); }
-
-    TempDir root_;
-    XSession session_;
-    std::unique_ptr<ProgramUnderTest> program_;
 };
 
 // What a session's end, systemd or a terminal sends: no question, the usual shutdown (the
@@ -211,13 +196,8 @@ TEST_F(DesktopCitizen, SavedPlaceOffEveryMonitorOpensAtTheDefaultPlace) {
                       "\r\nposPANEL.left = " + std::to_string(c.left) + "\r\n\r\n" +
                       "[Option]\r\nchkConfirmExit = 0\r\n");
         const std::string main = start();
-        const auto place = session_.geometry(main);
-        ASSERT_TRUE(place.has_value());
-        EXPECT_EQ(place->top, kDefaultTop);
-        EXPECT_EQ(place->left, kDefaultLeft);
-        EXPECT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"), std::to_string(c.left));
-        session_.closeBox(main);
-        ASSERT_TRUE(program_->waitExit(20s).has_value());
+        expectAtTheDefaultPlace(main, c.left);
+        closeWithoutQuestion(main);
         EXPECT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"),
                   std::to_string(kDefaultLeft));
     }
@@ -247,24 +227,17 @@ TEST_F(TwoMonitors, PlaceOnAMonitorThatHasGoneOpensAtTheDefaultPlace) {
     session_.moveTo(main, 2300, 200);
     ASSERT_TRUE(waitFor([&] { return session_.geometry(main)->left > 1920; }, 5s));
     const WindowGeometry onSecond = *session_.geometry(main);
-    session_.closeBox(main);
-    ASSERT_TRUE(program_->waitExit(20s).has_value());
+    closeWithoutQuestion(main);
     ASSERT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"), std::to_string(onSecond.left));
 
     main = start();
     EXPECT_EQ(session_.geometry(main)->left, onSecond.left) << "the second monitor is still there";
-    session_.closeBox(main);
-    ASSERT_TRUE(program_->waitExit(20s).has_value());
+    closeWithoutQuestion(main);
 
     ASSERT_TRUE(unplugSecond());
     main = start();
-    const auto place = session_.geometry(main);
-    ASSERT_TRUE(place.has_value());
-    EXPECT_EQ(place->left, kDefaultLeft);
-    EXPECT_EQ(place->top, kDefaultTop);
-    EXPECT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"), std::to_string(onSecond.left));
-    session_.closeBox(main);
-    ASSERT_TRUE(program_->waitExit(20s).has_value());
+    expectAtTheDefaultPlace(main, onSecond.left);
+    closeWithoutQuestion(main);
 }
 
 // What a screen reader reads of the main window, the option dialog and the About box.

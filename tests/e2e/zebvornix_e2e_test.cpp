@@ -14,6 +14,7 @@
 #include "../app/ini_text.h"
 #include "environment.h"
 #include "process.h"
+#include "program_test.h"
 #include "program_under_test.h"
 #include "desktop_session.h"
 
@@ -23,45 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kPanelHeight = 459;  // the main panel's client height, without its menu bar
-
-class ZebvornixE2E : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(session_.ok()) << "no X session; logs in " << session_.logDirectory();
-        fs::create_directory(programDir());
-        program_ = std::make_unique<ProgramUnderTest>(session_, programDir());
-    }
-
-    fs::path programDir() const { return root_ / "program"; }
-    std::string userFile() const { return program_->readFile("ZEBVORNIX.ini"); }
-    void writeFile(const std::string &name, const std::string &text) const {
-        std::ofstream(program_->file(name), std::ios::binary) << text;
-    }
-    // Starts the program; fails the test when the main window does not come up.
-    std::string start(RunAs user = RunAs::Self) {
-        const auto window = program_->start(user);
-        EXPECT_TRUE(window.has_value()) << "no main window; program said:\n" << program_->log();
-        return window.value_or("");
-    }
-    void closeAndExpectCleanExit() {
-        const auto status = program_->closeAndConfirm();
-        ASSERT_TRUE(status.has_value()) << "the program did not end";
-        EXPECT_EQ(status->code, 0) << "signal " << status->signal << "\n" << program_->log();
-    }
-    // Height of the menu bar above the panel's client area in the program's X window.
-    int menuBarHeight(const std::string &window) const {
-        return session_.geometry(window).value_or(WindowGeometry{}).height - kPanelHeight;
-    }
-    // Clicks a point given in the main panel's coordinates.
-    void clickPanel(const std::string &window, int left, int top) const {
-        session_.click(window, left, top + menuBarHeight(window));
-    }
-
-    XSession session_;
-    TempDir root_;
-    std::unique_ptr<ProgramUnderTest> program_;
-};
+using ZebvornixE2E = ProgramTest;
 
 TEST_F(ZebvornixE2E, FirstRunWritesEveryKeyAtExit) {
     start();

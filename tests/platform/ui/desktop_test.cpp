@@ -37,11 +37,7 @@ protected:
     }
     // Displays the panel and makes it the active window, as a user's click would.
     void show(int panel) {
-        ASSERT_EQ(DisplayPanel(panel), RTE_SUCCESS);
-        QWidget *window = bodyOf(panel, 2)->window();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        pumpFor(10);
+        ASSERT_TRUE(displayActive(panel));
         clearSeen();
     }
     // The control whose body holds the keyboard focus, or 0.

@@ -20,11 +20,7 @@ protected:
     void SetUp() override {
         panel = LoadPanel(0, "ui_test.pnl", 1);
         ASSERT_GT(panel, 0);
-        ASSERT_EQ(DisplayPanel(panel), RTE_SUCCESS);
-        QWidget *window = bodyOf(panel, 2)->window();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        pumpFor(10);
+        ASSERT_TRUE(displayActive(panel));
         clearSeen();
     }
     void TearDown() override {

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QVariant>
 #include <iconv.h>
 #include <stdexcept>
+
+#include "rte.h"
 
 std::function<void(int, int, int)> onControlEvent;
 std::function<void(int, int)> onPanelEvent;
@@ -47,6 +50,15 @@ QWidget *bodyOf(int panel, int control) {
         if (w->property("rtePanel").toInt() == panel && w->property("rteControl").toInt() == control)
             return w;
     return nullptr;
+}
+
+bool displayActive(int panel) {
+    if (DisplayPanel(panel) != RTE_SUCCESS) return false;
+    QWidget *window = bodyOf(panel, 2)->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) return false;
+    pumpFor(10);
+    return true;
 }
 
 bool pumpUntil(const std::function<bool()> &done, int timeoutMs) {
