@@ -181,6 +181,13 @@ void describeControls(const Panel &panel) {
     for (const auto &[id, c] : panel.controls) describeControl(panel, *c);
 }
 
+void retellPictureOf(const Control &text) {
+    if (text.kind != Kind::TextMessage) return;
+    auto panel = findPanel(text.panel);
+    if (!panel) return;
+    if (auto picture = pictureUnder(*panel, text)) describeControl(*panel, *picture);
+}
+
 void announceLampChange(QWidget *lamp) {
     if (!QAccessible::isActive()) return;
     QAccessible::State changed;

@@ -28,6 +28,10 @@ void installAccessibility();
 void describeControls(const Panel &panel);
 void describeControl(const Panel &panel, Control &control);
 
+// A text message changed (its text, or whether it shows): the picture it is drawn on is named
+// anew, and assistive technology hears of it.
+void retellPictureOf(const Control &text);
+
 // Tells assistive technology that a lamp went on or off.
 void announceLampChange(QWidget *lamp);
 

@@ -7,6 +7,7 @@
 #include "toolkit/variadic_calls.h"
 #include "ui/control_access.h"
 #include "ui/control_values.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/presentation.h"
 
@@ -53,7 +54,9 @@ int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
 int setValueFromArguments(Control &control, va_list args) {
     const Value value = readValueArgument(control, args);
     if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;  // no value
-    return setControlValue(control, value) ? RTE_SUCCESS : RTE_ERR_INVALID_ATTRIBUTE;
+    if (!setControlValue(control, value)) return RTE_ERR_INVALID_ATTRIBUTE;
+    retellPictureOf(control);
+    return RTE_SUCCESS;
 }
 
 }  // namespace rte::ui

@@ -266,7 +266,10 @@ int setInt(Control &c, int attribute, int v) {
         if (c.kind == Kind::Timer) c.dimmed = v != 0;
         else body->setEnabled(v == 0);
         return RTE_SUCCESS;
-    case ATTR_VISIBLE: setControlVisible(c, v != 0); return RTE_SUCCESS;
+    case ATTR_VISIBLE:
+        setControlVisible(c, v != 0);
+        retellPictureOf(c);
+        return RTE_SUCCESS;
     case ATTR_LEFT:
     case ATTR_TOP:
     case ATTR_WIDTH:

@@ -53,7 +53,7 @@ bool isBackgroundCopy(const Panel &panel, const Control &text) {
     if (text.kind != Kind::TextMessage || !text.body) return false;
     const QString shown = static_cast<const QLabel *>(text.body.data())->text();
     for (const auto &[id, c] : panel.controls)
-        if (c.get() != &text && c->kind == Kind::TextMessage && c->body &&
+        if (c.get() != &text && c->kind == Kind::TextMessage && c->body && controlVisible(*c) &&
             controlRect(*c) == controlRect(text) &&
             static_cast<const QLabel *>(c->body.data())->text() == shown &&
             drawnAbove(c->body, text.body))

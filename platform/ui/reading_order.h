@@ -21,8 +21,8 @@ std::vector<std::shared_ptr<Control>> readingOrder(const Panel &panel);
 // that lies beneath it), or null.
 std::shared_ptr<Control> pictureUnder(const Panel &panel, const Control &text);
 
-// True for a text message drawn behind another text message at the same place with the same
-// text (a shadow or background copy): the user reads the two as one.
+// True for a text message drawn behind another text message that shows at the same place with
+// the same text (a shadow or background copy): the user reads the two as one.
 bool isBackgroundCopy(const Panel &panel, const Control &text);
 
 }  // namespace rte::ui

@@ -249,6 +249,10 @@ TEST_F(Desktop, AssistiveTechnologyReadsEachControlOnceByItsLabel) {
     ASSERT_EQ(InstallPopup(picture), RTE_SUCCESS);
     QWidget *pictureSurface = bodyOf(picture, 2)->parentWidget();
     EXPECT_EQ(childrenOf(pictureSurface), (std::vector<Node>{{R::Graphic, "그림 이름 v2.0"}}));
+    // The name follows the texts drawn on the picture, while it shows too.
+    SetCtrlVal(picture, 4, cp949("v3").c_str());
+    SetCtrlAttribute(picture, 3, ATTR_VISIBLE, 0);
+    EXPECT_EQ(childrenOf(pictureSurface), (std::vector<Node>{{R::Graphic, "그림 이름 v3"}}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(pictureSurface->window())->role(), R::Dialog);
 }
 
