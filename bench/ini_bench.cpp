@@ -53,22 +53,15 @@ double cpuMilliseconds() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void fillVariables(const std::vector<Setting> &settings, Variables &variables) {
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-        variables.ints[i] = settings[i].intValue;
-        variables.doubles[i] = settings[i].doubleValue;
-        std::snprintf(variables.strings[i].data(), 100, "%s", settings[i].stringValue.c_str());
-    }
-}
-
 int runChild(const std::string &peerName, const std::string &operation, int count,
              const std::string &file) {
     const std::vector<Setting> settings = makeWorkload(count);
-    Variables variables(settings.size());
-    fillVariables(settings, variables);
+    const std::vector<SettingName> names = namesOf(settings);
+    Variables variables(names);
+    variables.fill(settings);
     auto peer = makePeer(peerName);
     if (peer == nullptr) return 2;
-    peer->prepare(settings, variables);
+    peer->prepare(names, variables);
     const bool load = operation == "load";
     if (!load && !peer->canSave()) {
         std::printf("n/a\n");
@@ -79,10 +72,7 @@ int runChild(const std::string &peerName, const std::string &operation, int coun
     double best = std::numeric_limits<double>::infinity();
     bool ok = true;
     for (int round = 0; round < rounds; ++round) {
-        if (load) {
-            std::fill(variables.ints.begin(), variables.ints.end(), 0);
-            std::fill(variables.doubles.begin(), variables.doubles.end(), 0.0);
-        }
+        if (load) variables.clearNumbers();
         const double start = cpuMilliseconds();
         ok = (load ? peer->load(file) : peer->save(file)) && ok;
         best = std::min(best, cpuMilliseconds() - start);

@@ -1,8 +1,11 @@
 // ini_bench_workload.cpp - see ini_bench_workload.h.
 #include "ini_bench_workload.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <stdexcept>
 
 namespace zeb_bench {
 
@@ -36,10 +39,57 @@ std::vector<Setting> makeWorkload(int count) {
     return settings;
 }
 
+std::vector<SettingName> namesOf(const std::vector<Setting> &settings) {
+    std::vector<SettingName> names(settings.size());
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        const Setting &s = settings[i];
+        SettingName &n = names[i];
+        if (s.section.size() >= sizeof n.section || s.key.size() >= sizeof n.key)
+            throw std::length_error("setting name too long: " + s.section + "/" + s.key);
+        std::copy(s.section.begin(), s.section.end(), n.section);
+        std::copy(s.key.begin(), s.key.end(), n.key);
+        n.kind = s.kind;
+    }
+    return names;
+}
+
+Variables::Variables(std::span<const SettingName> names) : slot_(names.size()) {
+    // Sized once: vectors that grew step by step would leave freed, already touched blocks on
+    // the heap, which a later load could fill without its peak memory showing it.
+    std::uint32_t counts[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        slot_[i] = counts[static_cast<int>(names[i].kind)]++;
+    ints_.resize(counts[static_cast<int>(Kind::Int)]);
+    doubles_.resize(counts[static_cast<int>(Kind::Double)]);
+    strings_.resize(counts[static_cast<int>(Kind::String)]);
+}
+
+void Variables::fill(const std::vector<Setting> &settings) {
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        const Setting &s = settings[i];
+        switch (s.kind) {
+            case Kind::Int:
+                intAt(i) = s.intValue;
+                break;
+            case Kind::Double:
+                doubleAt(i) = s.doubleValue;
+                break;
+            case Kind::String:
+                std::snprintf(textAt(i).data(), textAt(i).size(), "%s", s.stringValue.c_str());
+                break;
+        }
+    }
+}
+
+void Variables::clearNumbers() {
+    std::fill(ints_.begin(), ints_.end(), 0);
+    std::fill(doubles_.begin(), doubles_.end(), 0.0);
+}
+
 long long Variables::checksum() const {
     long long sum = 0;
-    for (int v : ints) sum += v;
-    for (double v : doubles) sum += static_cast<long long>(v);
+    for (int v : ints_) sum += v;
+    for (double v : doubles_) sum += static_cast<long long>(v);
     return sum;
 }
 

@@ -6,12 +6,14 @@
 #define ZEB_BENCH_INI_WORKLOAD_H
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace zeb_bench {
 
-enum class Kind { Int, Double, String };
+enum class Kind : unsigned char { Int, Double, String };
 
 struct Setting {
     std::string section;
@@ -25,15 +27,39 @@ struct Setting {
 // `count` settings in random order; the same for a given count on every run.
 std::vector<Setting> makeWorkload(int count);
 
-// Where a load puts the values: the program's variables.
-struct Variables {
-    explicit Variables(std::size_t count) : ints(count), doubles(count), strings(count) {}
-    std::vector<int> ints;
-    std::vector<double> doubles;
-    std::vector<std::array<char, 100>> strings;
+// What a program knows of a setting before it reads any file: where it lives and its type.
+// Fixed arrays rather than pointers, so that a program's table of them is plain read-only data
+// that the loader does not have to relocate.
+struct SettingName {
+    char section[12];
+    char key[16];
+    Kind kind;
+};
 
+// The names of `settings`; throws std::length_error for a name that does not fit.
+std::vector<SettingName> namesOf(const std::vector<Setting> &settings);
+
+// Where a load puts the values: the program's variables, one of the setting's type for each
+// setting (an int, a double or a 100-byte text buffer), reached by the setting's index.
+class Variables {
+public:
+    explicit Variables(std::span<const SettingName> names);
+    int &intAt(std::size_t setting) { return ints_[slot_[setting]]; }
+    double &doubleAt(std::size_t setting) { return doubles_[slot_[setting]]; }
+    std::array<char, 100> &textAt(std::size_t setting) { return strings_[slot_[setting]]; }
+
+    // Every variable to the value of its setting.
+    void fill(const std::vector<Setting> &settings);
+    // The numbers to 0, so that a load shows whether it set them.
+    void clearNumbers();
     // Sum of the ints and the doubles' integer parts: equal for peers that loaded the same.
     long long checksum() const;
+
+private:
+    std::vector<std::uint32_t> slot_;  // setting index -> index in the vector of its type
+    std::vector<int> ints_;
+    std::vector<double> doubles_;
+    std::vector<std::array<char, 100>> strings_;
 };
 
 }  // namespace zeb_bench

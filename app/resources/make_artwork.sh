@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the program's artwork with ImageMagick and the Nanum fonts: the About picture
-# (ZEBVORNIX_About.png, 400 x 247) and the program icon (ZEBVORNIX.png, 32 x 32, 256 colours).
+# (ZEBVORNIX_About.png, 400 x 247) and the program icon at every size, from ZEBVORNIX.svg.
 # The results are committed; run this again only to change them. Output carries no time stamps,
 # so the same tools give the same bytes.
 set -euo pipefail
@@ -32,9 +32,10 @@ convert -size 400x247 gradient:'#f7f9fc'-'#dde7f4' \
   -fill "$NAVY" -draw 'rectangle 0,231 400,247' \
   "${PNG_OPTS[@]}" ZEBVORNIX_About.png
 
-# Program icon: the emblem's "Z" on a rounded navy square.
-convert -size 32x32 xc:none \
-  -fill "$NAVY" -draw 'roundrectangle 0,0 31,31 6,6' \
-  -fill none -stroke "$BLUE" -strokewidth 2 -draw 'roundrectangle 2,2 29,29 5,5' \
-  -fill white -stroke none -font "$BOLD" -pointsize 24 -gravity center -annotate +0+1 'Z' \
-  "${PNG_OPTS[@]}" -colors 256 PNG8:ZEBVORNIX.png
+# Program icon: drawn once as ZEBVORNIX.svg (the emblem's "Z" on a rounded navy square), rendered
+# at every size the desktop's icon theme asks for. ZEBVORNIX.png is the 32 px one.
+mkdir -p icons
+for size in 16 24 32 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" ZEBVORNIX.svg | convert png:- "${PNG_OPTS[@]}" "icons/ZEBVORNIX-$size.png"
+done
+cp icons/ZEBVORNIX-32.png ZEBVORNIX.png

@@ -1,6 +1,7 @@
 // IniReadFromFile.cpp - reading an INI file into a store.
 //
-// The file is read in chunks of 2048 bytes and cut into lines at CR, LF or NUL (CR LF and LF CR
+// Only a regular file is read (a FIFO or device could make reading wait or run for ever). The
+// file is read in chunks of 2048 bytes and cut into lines at CR, LF or NUL (CR LF and LF CR
 // are one line end); only the first 255 bytes of a line count, the rest is read and dropped, so
 // no line, however long, costs more memory than that. Each line is a comment, a section header,
 // an item line or unrecognised (IniStore.h). Comment lines gather into a pending comment that
@@ -8,6 +9,7 @@
 // last line the " Line" pieces of long values are joined, and a sorting store re-threads the new
 // sections' items into name order.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -255,9 +257,32 @@ private:
 }  // namespace
 }  // namespace zeb::ini
 
+namespace zeb::ini {
+namespace {
+
+// Opens a settings file for reading: only a regular file, and without ever waiting. A FIFO
+// with no writer would hold a blocking open (and then every read) for ever, and a device such
+// as /dev/zero never ends: both, and directories, are refused. O_NONBLOCK keeps the open
+// itself from waiting; it is cleared again for the file, where it has no use. -1 on refusal.
+int openSettingsFile(const char *path) noexcept {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat status {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+}  // namespace zeb::ini
+
 int Ini_ReadFromFile(IniStore store, const char *path) {
     if (store == nullptr || path == nullptr) return INI_ERR_NULL_POINTER;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = zeb::ini::openSettingsFile(path);
     if (fd < 0) return INI_ERR_CANNOT_OPEN;
     int result;
     try {

@@ -35,7 +35,7 @@ enum IniError : int {
     INI_ERR_BAD_PATH = -100,             // write: the target path is malformed or too long
     INI_ERR_CANNOT_OPEN = -5001,         // read: the file cannot be opened
     INI_ERR_READ = -5002,                // read: error while reading (what was read is kept)
-    INI_ERR_NO_TEMP_NAME = -5003,        // write: "ini$$0.TMP" to "ini$$999.TMP" all exist
+    INI_ERR_NO_TEMP_NAME = -5003,        // write: "ini$$0.TMP" to "ini$$999.TMP" all in use
     INI_ERR_CANNOT_CREATE_TEMP = -5004,  // write: the temporary file cannot be created
     INI_ERR_INVALID_INTEGER = -5021,     // GetInt: not a decimal int; the variable is untouched
     INI_ERR_INVALID_DOUBLE = -5023,      // GetDouble: range error or trailing text; value stored
@@ -49,13 +49,16 @@ IniStore Ini_New(int automaticSorting);
 void Ini_Dispose(IniStore store);
 
 // Appends the sections of the file at `path` to the store (sections are never merged). 0, or
-// -5001 (cannot open), -5002 (read error) or -12; after a failure part way the store keeps what
-// was read. Non-sorting stores keep file order; sorting stores are sorted afterwards.
+// -5001 (cannot open, or not a regular file), -5002 (read error) or -12; after a failure part
+// way the store keeps what was read. Non-sorting stores keep file order; sorting stores are
+// sorted afterwards. A FIFO, device or directory is refused at once, never waited on.
 int Ini_ReadFromFile(IniStore store, const char *path);
 
-// Replaces the file at `path` by the store's contents: written to "ini$$N.TMP" (the first free N
-// from 0 to 999) in the same directory, synced, then renamed over the target. 0 on success; on
-// failure the target is byte-for-byte what it was and the temporary file is gone.
+// Replaces the file at `path` by the store's contents: written to a temporary file in the same
+// directory, synced, named "ini$$N.TMP" (the first free N from 0 to 999; the file is unnamed
+// until then where the file system allows it), then renamed over the target (ReplacingFile.h).
+// 0 on success; on failure the target is byte-for-byte what it was and the temporary file is
+// gone. Temporary files that killed saves left behind are removed first.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

@@ -80,16 +80,21 @@ void writeStore(ReplacingFile &out, const IniStoreRec &store) {
 }
 
 }  // namespace
-}  // namespace zeb::ini
 
-int Ini_WriteToFile(IniStore store, const char *path) {
+int writeStoreToFile(IniStore store, const char *path, TempKind kind) {
     if (store == nullptr || path == nullptr) return INI_ERR_NULL_POINTER;
     try {
-        zeb::ini::ReplacingFile out;
-        if (const int opened = out.open(path); opened != 0) return opened;
-        zeb::ini::writeStore(out, *store);
+        ReplacingFile out;
+        if (const int opened = out.open(path, kind); opened != 0) return opened;
+        writeStore(out, *store);
         return out.commit();
     } catch (const std::bad_alloc &) {
         return INI_ERR_OUT_OF_MEMORY;  // the temporary file went with `out`
     }
+}
+
+}  // namespace zeb::ini
+
+int Ini_WriteToFile(IniStore store, const char *path) {
+    return zeb::ini::writeStoreToFile(store, path, zeb::ini::TempKind::Unnamed);
 }

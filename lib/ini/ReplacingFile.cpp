@@ -1,23 +1,35 @@
 // ReplacingFile.cpp - crash-safe replacement of a file (see ReplacingFile.h).
+//
+// The system calls of one save, in order (N is the temporary file's number, dir the directory):
+//   stat(target), and only for a regular file open(O_RDWR|O_NONBLOCK), fstat, close
+//   open(dir, O_RDONLY|O_DIRECTORY)                  the handle for everything below
+//   reclaim of leftovers: listing of dir, then for each leftover openat, fstat, flock, fstatat,
+//     unlinkat (TempFiles.cpp)
+//   unnamed: openat(dir, ".", O_TMPFILE|O_WRONLY), [fchmod], flock(LOCK_EX)
+//   named:   openat(dir, "ini$$N.TMP", O_WRONLY|O_CREAT|O_EXCL|O_NOFOLLOW), flock, fstatat,
+//            [fchmod]
+//   write ..., fsync(temp)
+//   unnamed: linkat("/proc/self/fd/T" -> dir, "ini$$N.TMP", AT_SYMLINK_FOLLOW)
+//   renameat(dir, "ini$$N.TMP", dir, target), close(temp), fsync(dir), close(dir)
 #include "ReplacingFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-
-#include "IniStore.h"
+#include <optional>
 
 namespace zeb::ini {
 
 namespace {
 
 constexpr std::size_t kBufferSize = 16384;
-constexpr int kTempNames = 1000;
+constexpr int kFallBack = 1;  // openUnnamed: this directory needs a named temporary file
 
-// Error of a failed write, flush, sync or close.
+// Error of a failed write, flush, sync, link or close.
 int writeError(int error) noexcept {
     switch (error) {
         case ENOMEM:
@@ -61,10 +73,76 @@ bool tooManyFiles(int error) noexcept {
     return error == EMFILE || error == ENFILE;
 }
 
-// The directory part of a path, with its trailing '/', or "" for the current directory.
-std::string directoryOf(const std::string &path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+int createError(int error) noexcept {
+    return tooManyFiles(error) ? INI_ERR_TOO_MANY_FILES : INI_ERR_CANNOT_CREATE_TEMP;
+}
+
+// The target must be writable. An existing regular file must open for update (non-blocking and
+// nothing is written to it); it also gives the permissions the new version keeps. Anything else
+// is never opened, as opening a device can do things of its own: a FIFO or device is replaced
+// by the new file like a missing target, which needs a writable directory. The target is never
+// created here: a crash right after would leave an empty file where there was none.
+int checkTarget(const char *target, const std::string &directory, std::optional<mode_t> &keptMode) {
+    struct stat status {};
+    const bool exists = ::stat(target, &status) == 0;
+    if (!exists && errno != ENOENT) return INI_ERR_ACCESS_DENIED;
+    if (exists && S_ISREG(status.st_mode)) {
+        const UniqueFd probe(::open(target, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!probe) return tooManyFiles(errno) ? INI_ERR_TOO_MANY_FILES : INI_ERR_ACCESS_DENIED;
+        if (::fstat(probe.get(), &status) == 0 && S_ISREG(status.st_mode))
+            keptMode = status.st_mode & 07777;
+        return 0;
+    }
+    if (exists && S_ISDIR(status.st_mode)) return INI_ERR_ACCESS_DENIED;
+    if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return INI_ERR_ACCESS_DENIED;
+    return 0;
+}
+
+// The directory of the temporary file and the target. Read access lets it be listed and
+// synced; a directory that may only be searched and written is held by a bare handle.
+int openDirectory(const std::string &directory) noexcept {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// "/proc/self/fd/T" for the descriptor T.
+struct ProcPath {
+    char text[40];
+};
+ProcPath procPath(int fd) noexcept {
+    ProcPath path{};
+    std::snprintf(path.text, sizeof path.text, "/proc/self/fd/%d", fd);
+    return path;
+}
+
+// An unnamed file gets its name by linkat through /proc (linkat of the descriptor itself,
+// AT_EMPTY_PATH, needs a privilege): true when /proc is there to lead to `fd`.
+bool linkableThroughProc(int fd) noexcept {
+    struct stat viaProc {
+    }, held{};
+    return ::stat(procPath(fd).text, &viaProc) == 0 && ::fstat(fd, &held) == 0 &&
+           viaProc.st_dev == held.st_dev && viaProc.st_ino == held.st_ino;
+}
+
+// Gives the temporary file the first free name, through `take`, which returns 0 when the name
+// is now the save's, EEXIST when it is taken, EAGAIN when it was just lost to a reclaim, or the
+// error that ends the search. A taken name first gets one chance to be a leftover. Returns 0
+// with `taken` set, the error, or EEXIST when every name is taken.
+template <class Take>
+int takeFreeName(int dir, TempName &taken, Take take) {
+    for (int n = 0; n < kTempNames; ++n) {
+        const TempName name = tempFileName(n);
+        int result = take(name.c_str());
+        if (result == EEXIST && reclaimTempFile(dir, name.c_str())) result = take(name.c_str());
+        if (result == 0) {
+            taken = name;
+            return 0;
+        }
+        if (result != EEXIST && result != EAGAIN) return result;
+    }
+    return EEXIST;
 }
 
 }  // namespace
@@ -74,58 +152,89 @@ ReplacingFile::~ReplacingFile() {
 }
 
 void ReplacingFile::discard() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-    temp_.clear();
+    // The name goes before the descriptor, and with it the lock that guards the name.
+    if (hasName_) ::unlinkat(dir_.get(), tempName_.c_str(), 0);
+    hasName_ = false;
+    fd_.reset();
+    dir_.reset();
 }
 
 void ReplacingFile::fail(int error) {
     if (error_ == 0) error_ = error;
 }
 
-int ReplacingFile::open(const char *targetPath) {
-    target_ = targetPath;
-    const std::string directory = directoryOf(target_);
-    // The target must be writable: an existing file must open for update (non-blocking, so a
-    // FIFO cannot hang us; nothing is written to it), a missing one needs a writable directory.
-    // The target is never created here: a crash right after would leave an empty file where
-    // there was none.
-    mode_t mode = 0666;
-    bool keepMode = false;
-    const int probe = ::open(target_.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe >= 0) {
-        struct stat status {};
-        if (::fstat(probe, &status) == 0 && S_ISREG(status.st_mode)) {
-            mode = status.st_mode & 07777;
-            keepMode = true;
-        }
-        ::close(probe);
-    } else if (tooManyFiles(errno)) {
-        return INI_ERR_TOO_MANY_FILES;
-    } else if (errno != ENOENT || ::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(),
-                                              W_OK | X_OK, AT_EACCESS) != 0) {
-        return INI_ERR_ACCESS_DENIED;
-    }
+int ReplacingFile::open(const char *targetPath, TempKind kind) {
+    const std::string target(targetPath);
+    const std::size_t slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    targetName_ = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::optional<mode_t> keptMode;
+    if (const int checked = checkTarget(targetPath, directory, keptMode); checked != 0)
+        return checked;
 
+    dir_.reset(openDirectory(directory));
+    if (!dir_) return createError(errno);
+    reclaimStaleTempFiles(dir_.get(), targetName_);
     buffer_.reserve(kBufferSize);
-    for (int n = 0; n < kTempNames; ++n) {
-        std::string name = directory + "ini$$" + std::to_string(n) + ".TMP";
-        // O_EXCL: a name that exists, as a file or as a link, is skipped, never reused.
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            fd_ = fd;
-            temp_ = std::move(name);
-            // The new version keeps the old one's permissions (a private file stays private).
-            if (keepMode) ::fchmod(fd_, mode);
-            return 0;
-        }
-        if (errno == EEXIST) continue;
-        if (tooManyFiles(errno)) return INI_ERR_TOO_MANY_FILES;
-        return INI_ERR_CANNOT_CREATE_TEMP;
+
+    // Created with the old file's permissions already, so that a private file is never
+    // readable by others through its temporary file, and set once more past the umask.
+    const mode_t mode = keptMode.value_or(0666);
+    int opened = kind == TempKind::Unnamed ? openUnnamed(mode) : kFallBack;
+    if (opened == kFallBack) opened = openNamed(mode);
+    if (opened != 0) return opened;
+    if (keptMode) ::fchmod(fd_.get(), *keptMode);
+    return 0;
+}
+
+int ReplacingFile::openUnnamed(mode_t mode) {
+    UniqueFd fd(::openat(dir_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!fd) {
+        // No unnamed files here: a kernel without them says ENOENT or EISDIR, a file system
+        // without them EOPNOTSUPP.
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == ENOENT || errno == EINVAL)
+            return kFallBack;
+        return createError(errno);
     }
-    return INI_ERR_NO_TEMP_NAME;
+    if (!linkableThroughProc(fd.get())) return kFallBack;
+    // Held before it has a name, so that no reclaim can ever take it for a leftover. Where the
+    // file system has no locks this fails, and no reclaim can lock it either.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    fd_ = std::move(fd);
+    openedUnnamed_ = true;
+    return 0;
+}
+
+int ReplacingFile::openNamed(mode_t mode) {
+    const int dir = dir_.get();
+    const int error = takeFreeName(dir, tempName_, [&](const char *name) {
+        // O_EXCL: a name that exists, as a file or as a link, is skipped, never reused.
+        UniqueFd fd(
+            ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd) return errno;
+        if (!claimTempFile(dir, name, fd.get())) return EAGAIN;
+        fd_ = std::move(fd);
+        return 0;
+    });
+    if (error == EEXIST) return INI_ERR_NO_TEMP_NAME;
+    if (error != 0) return createError(error);
+    hasName_ = true;
+    return 0;
+}
+
+void ReplacingFile::linkUnnamed() {
+    const ProcPath source = procPath(fd_.get());
+    const int dir = dir_.get();
+    const int error = takeFreeName(dir, tempName_, [&](const char *name) {
+        return ::linkat(AT_FDCWD, source.text, dir, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    });
+    if (error == EEXIST) {
+        fail(INI_ERR_NO_TEMP_NAME);
+    } else if (error != 0) {
+        fail(writeError(error));
+    } else {
+        hasName_ = true;
+    }
 }
 
 void ReplacingFile::write(std::string_view text) {
@@ -144,7 +253,7 @@ void ReplacingFile::write(std::string_view text) {
 void ReplacingFile::flush() {
     std::size_t done = 0;
     while (error_ == 0 && done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        const ssize_t n = ::write(fd_.get(), buffer_.data() + done, buffer_.size() - done);
         if (n < 0) {
             if (errno != EINTR) fail(writeError(errno));
             continue;
@@ -155,29 +264,27 @@ void ReplacingFile::flush() {
 }
 
 int ReplacingFile::commit() {
-    if (fd_ < 0) return error_ != 0 ? error_ : INI_ERR_IO;
+    if (!fd_) return error_ != 0 ? error_ : INI_ERR_IO;
     flush();
-    // The data must be on disk before the rename makes it the target: otherwise a crash could
-    // leave a renamed but empty file.
-    if (error_ == 0 && ::fsync(fd_) != 0) fail(writeError(errno));
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && error_ == 0) fail(writeError(errno));
-    if (error_ == 0 && std::rename(temp_.c_str(), target_.c_str()) != 0) fail(renameError(errno));
+    // The data must be on disk before a name makes it visible and the rename makes it the
+    // target: otherwise a crash could leave a renamed but empty file.
+    if (error_ == 0 && ::fsync(fd_.get()) != 0) fail(writeError(errno));
+    if (error_ == 0 && openedUnnamed_) linkUnnamed();
+    if (error_ == 0 &&
+        ::renameat(dir_.get(), tempName_.c_str(), dir_.get(), targetName_.c_str()) != 0)
+        fail(renameError(errno));
     if (error_ != 0) {
         discard();
         return error_;
     }
-    temp_.clear();
+    hasName_ = false;
+    // Closed only now, so that the lock held a reclaim off the name until the name was gone.
+    // The data was synced, so closing has nothing left to report.
+    fd_.reset();
     // The rename is durable only once the directory entry is on disk. The file is already
     // replaced, so a failure here cannot be undone and is not reported.
-    const std::string directory = directoryOf(target_);
-    const int dir =
-        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(dir_.get());
+    dir_.reset();
     return 0;
 }
 

@@ -1,18 +1,33 @@
 // ReplacingFile.h - writes a new version of a file beside it and swaps it in whole, so that the
 // file is at every instant either its old or its new version, never a mix or a stump.
 //
-// The new text goes to "ini$$N.TMP" in the target's directory (the first N from 0 to 999 whose
-// name is free), created exclusively: an existing file or link of that name is never opened or
-// followed. commit() syncs the temporary file to disk, renames it over the target and syncs the
-// directory, so that the rename itself survives a crash. The first error sticks; a file that is
-// not committed is removed when the object goes. Results are IniStore.h's error codes.
+// The new text goes to a temporary file in the target's directory. Where the file system offers
+// unnamed files (O_TMPFILE), it has no name while it is written, so a save killed then leaves
+// nothing behind; it gets a name ("ini$$N.TMP", the first free N from 0 to 999) only once it is
+// synced, and is renamed over the target right after. Elsewhere it is created under such a name
+// from the start, exclusively: an existing file or link of that name is never opened or
+// followed. A save holds a lock on its temporary file while the name exists, and first removes
+// the names that killed saves left (TempFiles.h), so they never pile up. commit() syncs the
+// temporary file, renames it over the target and syncs the directory, so that the rename itself
+// survives a crash. The first error sticks; a file that is not committed is removed when the
+// object goes. Results are IniStore.h's error codes.
 #ifndef ZEB_INI_REPLACINGFILE_H
 #define ZEB_INI_REPLACINGFILE_H
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
 
+#include "IniStore.h"
+#include "TempFiles.h"
+#include "UniqueFd.h"
+
 namespace zeb::ini {
+
+// How a save starts its temporary file. Unnamed falls back to Named where the file system (or a
+// missing /proc) does not allow it; Named forces the fallback, for tests.
+enum class TempKind { Unnamed, Named };
 
 class ReplacingFile {
 public:
@@ -21,28 +36,39 @@ public:
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
-    // Checks that the target can be written and creates the temporary file: 0, -95 (target not
-    // writable), -91 (no file descriptor left), -5003 (no free name) or -5004 (cannot create).
-    int open(const char *targetPath);
+    // Checks that the target can be written, removes leftovers of killed saves and creates the
+    // temporary file: 0, -95 (target not writable), -91 (no file descriptor left), -5003 (no
+    // free name) or -5004 (cannot create).
+    int open(const char *targetPath, TempKind kind = TempKind::Unnamed);
 
     // Buffered (16 KiB); an error is kept and reported by commit().
     void write(std::string_view text);
 
     // Flushes, syncs and renames over the target: 0 or the first error (-12, -91, -93, -94,
-    // -95, -97, -100); on error the temporary file is removed and the target is untouched.
+    // -95, -97, -100, -5003); on error the temporary file is removed and the target is
+    // untouched.
     int commit();
 
 private:
+    int openUnnamed(mode_t mode);
+    int openNamed(mode_t mode);
+    void linkUnnamed();
     void flush();
     void fail(int error);
     void discard();
 
-    std::string target_;
-    std::string temp_;
+    std::string targetName_;  // the target's last path component, in dir_
     std::string buffer_;
-    int fd_ = -1;
+    UniqueFd dir_;
+    UniqueFd fd_;
+    bool hasName_ = false;  // the temporary file is now called tempName_, and the name is ours
+    bool openedUnnamed_ = false;  // fd_ was opened with O_TMPFILE: it gets its name at commit
+    TempName tempName_{};
     int error_ = 0;
 };
+
+// Ini_WriteToFile with the temporary file started as `kind` says (Ini_WriteToFile: Unnamed).
+int writeStoreToFile(IniStore store, const char *path, TempKind kind);
 
 }  // namespace zeb::ini
 

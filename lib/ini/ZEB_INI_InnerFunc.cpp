@@ -19,6 +19,7 @@
 #include <rte.h>
 
 #include "IniStore.h"
+#include "ShowInControl.h"
 #include "common/cp949.h"
 
 namespace {
@@ -135,28 +136,13 @@ void ZEB_INI_InnerFunc_Reset(ZEB_INI_s *p_obj) {
     p_obj->numItem = 0;
 }
 
-// Shows each selected item's value in its control (items without a control are skipped).
-// Returns the number of registered items.
+// Shows each selected item's value in its control, converted to the type of the control's value
+// (items without a control are skipped). Returns the number of registered items.
 int ZEB_INI_InnerFunc_ApplyCtrl(ZEB_INI_s *p_obj, int group) {
     for (int i = 0; i < p_obj->numItem; ++i) {
         const ZEB_INI_Item_s &item = p_obj->p_item[i];
         if (!selected(item, group) || item.panel <= 0 || item.control <= 0) continue;
-        switch (item.type) {
-            case ZEB_INI_TYPE_INT:
-                SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
-                                 *static_cast<const int *>(item.p_data));
-                break;
-            case ZEB_INI_TYPE_DOUBLE:
-                SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
-                                 *static_cast<const double *>(item.p_data));
-                break;
-            case ZEB_INI_TYPE_STRING:
-                SetCtrlAttribute(item.panel, item.control, ATTR_CTRL_VAL,
-                                 static_cast<const char *>(item.p_data));
-                break;
-            default:
-                break;
-        }
+        zeb::ini::showInControl(item);
     }
     return p_obj->numItem;
 }

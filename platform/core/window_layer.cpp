@@ -1,7 +1,8 @@
 // window_layer.cpp - loading the window-system layer on the first call that needs windows.
 //
-// The layer is a module (librte_qt.so) installed in the folder "rte" beside librte itself, so a
-// build tree, an installed tree and a moved prefix all find the one built with this core. It is
+// The layer is a module (librte_qt.so) installed in the folder "rte-<major version>" beside
+// librte itself, so a build tree, an installed tree and a moved prefix all find the one built
+// with this core. It is
 // loaded once and kept for the life of the process: the toolkit cannot be unloaded safely.
 #include "core/window_layer.h"
 

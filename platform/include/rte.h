@@ -236,7 +236,9 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
 RTE_API int SetCtrlVal(int panel, int control, ...);
 /* Writes an int or double value; string values are read with GetCtrlValString. */
 RTE_API int GetCtrlVal(int panel, int control, void *value);
-/* Copies the value text, cut at a CP949 character boundary to fit bufferSize. */
+/* Copies the value text, cut at a CP949 character boundary to fit bufferSize. String controls,
+   text boxes and table cells take from the user only what CP949 holds (the rest is refused with
+   a tooltip), so the text read is byte for byte what the control shows. */
 RTE_API int GetCtrlValString(int panel, int control, char *buffer, size_t bufferSize);
 RTE_API int SetCtrlAttribute(int panel, int control, int attribute, ...);
 RTE_API int GetCtrlAttribute(int panel, int control, int attribute, void *value);
@@ -262,7 +264,8 @@ RTE_API int SetTableColumnAttribute(int panel, int control, int column, int attr
 RTE_API int GetTableColumnAttribute(int panel, int control, int column, int attribute,
                                     void *value);
 RTE_API int SetTableCellVal(int panel, int control, Point cell, ...);
-/* A string cell's text, cut at a character boundary to fit bufferSize. */
+/* A string cell's text (while the cell is being edited, the editor's text), cut at a character
+   boundary to fit bufferSize. */
 RTE_API int GetTableCellVal(int panel, int control, Point cell, char *buffer, size_t bufferSize);
 RTE_API Rect MakeRect(int top, int left, int height, int width);
 /* Pixel rectangle of a cell range, in the same coordinates as the control's top and left. */

@@ -47,7 +47,7 @@ int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
     const QString *text = std::get_if<QString>(&value);
     if (!text) return RTE_ERR_TYPE_MISMATCH;
     if (!buffer || bufferSize == 0) return RTE_ERR_INVALID_ARGUMENT;
-    zeb::cp949::copyBounded(buffer, bufferSize, toCp949(*text));
+    zeb::cp949::copyBounded(buffer, bufferSize, valueTextCp949(control, *text));
     return RTE_SUCCESS;
 }
 

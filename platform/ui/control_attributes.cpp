@@ -25,6 +25,7 @@
 #include "ui/control_values.h"
 #include "ui/controls.h"
 #include "ui/table_caret.h"
+#include "ui/table_editor.h"
 
 namespace rte::ui {
 namespace {
@@ -83,11 +84,10 @@ bool hasTextFont(const Control &c) { return c.kind != Kind::Timer && c.body; }
 
 // A table's cell editor, while the user edits a cell.
 QLineEdit *cellEditor(const Control &c) {
-    auto *table = qobject_cast<QTableWidget *>(c.body);
+    const auto *table = qobject_cast<QTableWidget *>(c.body);
     if (!table) return nullptr;
-    for (QLineEdit *edit : table->viewport()->findChildren<QLineEdit *>())
-        if (edit->isVisible()) return edit;
-    return nullptr;
+    const auto open = openCellEditor(*table);
+    return open ? open->editor : nullptr;
 }
 
 // Where an empty entry of this look would start its text: Qt keeps its scroll position private,

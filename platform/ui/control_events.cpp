@@ -150,12 +150,14 @@ void wireControlSignals(const std::shared_ptr<Control> &control) {
         QObject::connect(edit, &QLineEdit::textEdited, edit,
                          whenAlive([](auto c) { c->modifiedSinceCommit = true; }));
         QObject::connect(edit, &QLineEdit::returnPressed, edit, whenAlive(commit));
+        QObject::connect(edit, &QLineEdit::textChanged, edit, whenAlive(keepValidText));
         break;
     }
     case Kind::TextBox: {
         auto *box = static_cast<QPlainTextEdit *>(body);
         QObject::connect(box->document(), &QTextDocument::contentsChanged, box, whenAlive([](auto c) {
                              if (!c->settingValue) c->modifiedSinceCommit = true;
+                             keepValidText(c);
                          }));
         break;
     }

@@ -14,9 +14,12 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/codepage.h"
 #include "ui/control_events.h"
+#include "ui/cp949_input.h"
 #include "ui/panel_window.h"
 #include "ui/simple_widgets.h"
+#include "ui/table_editor.h"
 
 namespace rte::ui {
 namespace {
@@ -42,8 +45,11 @@ QWidget *makeBody(Kind kind, QWidget *surface) {
         label->setTextFormat(Qt::PlainText);  // a text that looks like markup is shown as typed
         return label;
     }
-    case Kind::String:
-        return new QLineEdit(surface);
+    case Kind::String: {
+        auto *edit = new QLineEdit(surface);
+        edit->setValidator(new Cp949Validator(edit));
+        return edit;
+    }
     case Kind::Numeric: {
         auto *spin = new QDoubleSpinBox(surface);
         QLocale c = QLocale::c();
@@ -76,14 +82,17 @@ QWidget *makeBody(Kind kind, QWidget *surface) {
         return frame;
     }
     case Kind::TextBox: {
-        auto *box = new QPlainTextEdit(surface);
+        auto *box = new Cp949PlainTextEdit(surface);
         // Lines end only at line breaks: the line queries count what the user sees.
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setWordWrapMode(QTextOption::NoWrap);
         return box;
     }
-    case Kind::Table:
-        return new QTableWidget(surface);
+    case Kind::Table: {
+        auto *table = new QTableWidget(surface);
+        useCellEditors(*table);
+        return table;
+    }
     case Kind::Timer:
         return nullptr;
     }
@@ -213,7 +222,8 @@ bool setControlValue(Control &c, const Value &value) {
     }
     case Kind::String:
         asProgram(c, [&] {
-            static_cast<QLineEdit *>(body)->setText(fitCp949(std::get<QString>(value), c.maxEntryBytes));
+            setGivenText(*static_cast<QLineEdit *>(body),
+                         fitCp949(std::get<QString>(value), c.maxEntryBytes));
         });
         c.modifiedSinceCommit = false;
         return true;
@@ -258,6 +268,38 @@ Value controlValue(const Control &c) {
     default:
         return NoValue{};
     }
+}
+
+std::string valueTextCp949(const Control &c, const QString &shown) {
+    if (c.kind != Kind::String && c.kind != Kind::TextBox) return toCp949(shown);
+    if (auto exact = toCp949Exact(shown)) return std::move(*exact);
+    // The last text CP949 held; only a program's own text with bytes that were not CP949 has
+    // a substitute here, as it had before it was shown.
+    return toCp949(c.lastValidText);
+}
+
+void keepValidText(const std::shared_ptr<Control> &control) {
+    Control &c = *control;
+    const Value shown = controlValue(c);
+    const QString *text = std::get_if<QString>(&shown);
+    if (!text) return;
+    // Kept as shown (a copy that shares the widget's text); converted only when it is read.
+    if (c.settingValue || cp949HoldsAll(*text)) {
+        c.lastValidText = *text;
+        return;
+    }
+    // Not now: the widget is still in the middle of the change that let the character in.
+    QMetaObject::invokeMethod(
+        c.body,
+        [weak = std::weak_ptr<Control>(control)] {
+            auto c = weak.lock();
+            if (!c || !c->body) return;
+            QString refused;
+            if (auto *edit = qobject_cast<QLineEdit *>(c->body)) refused = dropRefused(*edit);
+            if (auto *box = qobject_cast<QPlainTextEdit *>(c->body)) refused = dropRefused(*box);
+            showRefused(c->body, refused);
+        },
+        Qt::QueuedConnection);
 }
 
 QRect controlRect(const Control &c) {
@@ -341,16 +383,12 @@ void setStringMaxEntry(Control &c, int maxBytes) {
     auto *edit = qobject_cast<QLineEdit *>(c.body);
     if (!edit) return;
     c.maxEntryBytes = std::max(maxBytes, 0);
-    auto *validator =
-        const_cast<Cp949LengthValidator *>(dynamic_cast<const Cp949LengthValidator *>(edit->validator()));
-    if (!validator) {
-        validator = new Cp949LengthValidator(c.maxEntryBytes, edit);
-        edit->setValidator(validator);
-    }
-    validator->setMaxBytes(c.maxEntryBytes);
+    if (auto *filter =
+            const_cast<Cp949Validator *>(dynamic_cast<const Cp949Validator *>(edit->validator())))
+        filter->setMaxBytes(c.maxEntryBytes);
     // A text already longer than the new limit is cut to it.
     const QString fitted = fitCp949(edit->text(), c.maxEntryBytes);
-    if (fitted != edit->text()) asProgram(c, [&] { edit->setText(fitted); });
+    if (fitted != edit->text()) asProgram(c, [&] { setGivenText(*edit, fitted); });
 }
 
 void setSwitchTexts(Control &c, const QString &onText, const QString &offText) {

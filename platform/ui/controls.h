@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "ui/model.h"
@@ -30,6 +31,17 @@ std::optional<Kind> kindOfStyle(int style);
 // reading gives NoValue, for kinds without a value.
 bool setControlValue(Control &control, const Value &value);
 Value controlValue(const Control &control);
+
+// The CP949 text of a text value as the program reads it. A string control or text box gives
+// what it shows, or, while it shows a character CP949 cannot hold, the last text of it that
+// CP949 held: a substitute is never read from what the user entered.
+std::string valueTextCp949(const Control &control, const QString &shown);
+
+// Called after every change of a string control's or text box's text: keeps the text as the
+// last valid one when CP949 holds it (or a program set it). Otherwise a way in that the input
+// filter does not see has let in a character CP949 cannot hold: right after the current event
+// it is removed from the control, the rest kept, and the user told.
+void keepValidText(const std::shared_ptr<Control> &control);
 
 // Body geometry in the panel surface; the caption follows the body.
 QRect controlRect(const Control &control);

@@ -74,6 +74,7 @@ struct Control {
     bool sizeToText = false;          // text message made without a width: grows with its text
 
     bool modifiedSinceCommit = false;  // string, text box: edited since the last commit
+    QString lastValidText;             // string, text box: the last text shown that CP949 holds
     bool settingValue = false;         // the engine, not the user, is changing the widget
     int callbackDepth = 0;             // > 0 while this control's callback runs
 };

@@ -3,5 +3,6 @@ list(APPEND RTE_QT_SOURCES
   ui/table_lookup.cpp
   ui/table_cells.cpp
   ui/table_active_cell.cpp
+  ui/table_editor.cpp
   ui/table_layout.cpp
 )

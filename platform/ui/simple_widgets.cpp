@@ -42,14 +42,6 @@ void CanvasWidget::paintEvent(QPaintEvent *) {
     p.drawPixmap(rect(), picture_);
 }
 
-Cp949LengthValidator::Cp949LengthValidator(int maxBytes, QObject *parent)
-    : QValidator(parent), maxBytes_(maxBytes) {}
-
-QValidator::State Cp949LengthValidator::validate(QString &input, int &) const {
-    if (maxBytes_ <= 0) return Acceptable;
-    return toCp949(input).size() <= static_cast<std::size_t>(maxBytes_) ? Acceptable : Invalid;
-}
-
 QString fitCp949(const QString &text, int maxBytes) {
     if (maxBytes <= 0) return text;
     const std::string bytes = toCp949(text);

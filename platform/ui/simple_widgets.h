@@ -1,10 +1,9 @@
-// simple_widgets.h - the few widgets Qt does not have as such: a lamp (LED), a canvas that shows
-// a picture, and a validator that limits an entry to a number of CP949 bytes.
+// simple_widgets.h - the few widgets Qt does not have as such: a lamp (LED) and a canvas that
+// shows a picture; and the cut of a text to a number of CP949 bytes.
 #ifndef RTE_UI_SIMPLE_WIDGETS_H
 #define RTE_UI_SIMPLE_WIDGETS_H
 
 #include <QPixmap>
-#include <QValidator>
 #include <QWidget>
 
 namespace rte::ui {
@@ -35,19 +34,6 @@ protected:
 
 private:
     QPixmap picture_;
-};
-
-// Accepts a text only while its CP949 form fits `maxBytes` (0 = any length). Characters that
-// CP949 cannot hold count as the one byte they become.
-class Cp949LengthValidator : public QValidator {
-public:
-    Cp949LengthValidator(int maxBytes, QObject *parent);
-    void setMaxBytes(int maxBytes) { maxBytes_ = maxBytes; }
-    int maxBytes() const { return maxBytes_; }
-    State validate(QString &input, int &pos) const override;
-
-private:
-    int maxBytes_;
 };
 
 // The longest prefix of `text` whose CP949 form fits `maxBytes` (0 = all of it).

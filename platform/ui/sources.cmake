@@ -6,6 +6,7 @@ list(APPEND RTE_QT_SOURCES
   ui/control_attributes.cpp
   ui/control_events.cpp
   ui/controls.cpp
+  ui/cp949_input.cpp
   ui/default_font.cpp
   ui/dispatch.cpp
   ui/event_loop.cpp

@@ -2,8 +2,7 @@
 // GetActiveTableCell) and the caret inside it.
 //
 // The active cell is the table view's current cell. The caret exists only while a cell is
-// being edited: Qt then shows an editor (a line edit) over the cell, a child of the table's
-// viewport.
+// being edited: Qt then shows an editor (a line edit) over the cell.
 #include <QLineEdit>
 #include <QTableWidget>
 #include <algorithm>
@@ -11,16 +10,10 @@
 #include "rte.h"
 #include "ui/table_caret.h"
 #include "ui/table_cells.h"
+#include "ui/table_editor.h"
 
 namespace rte::ui {
 namespace {
-
-// The editor open on the table, if any. A closed editor is hidden at once and deleted later.
-QLineEdit *openEditor(const QTableWidget &table) {
-    for (QLineEdit *editor : table.viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
-        if (!editor->isHidden()) return editor;
-    return nullptr;
-}
 
 std::optional<CellIndex> activeCell(const QTableWidget &table) {
     if (table.currentRow() < 0 || table.currentColumn() < 0) return std::nullopt;
@@ -32,9 +25,10 @@ std::optional<CellIndex> activeCell(const QTableWidget &table) {
 int tableCaretOffset(int panel, int control) {
     const auto found = findTable(panel, control);
     if (found.error < 0) return found.error;
-    if (const QLineEdit *editor = openEditor(*found.table)) return editor->cursorPosition();
     const auto cell = activeCell(*found.table);
     if (!cell) return 0;
+    if (const QLineEdit *editor = cellEditorOn(*found.table, *cell))
+        return editor->cursorPosition();
     const QTableWidgetItem *item = found.table->item(cell->row, cell->column);
     return item ? static_cast<int>(item->text().size()) : 0;
 }
@@ -46,10 +40,10 @@ int setTableCaretOffset(int panel, int control, int offset) {
     const auto cell = activeCell(table);
     if (offset < 0 || !cell || cellType(table, *cell) != CELL_TYPE_STRING)
         return RTE_ERR_INVALID_ARGUMENT;
-    QLineEdit *editor = openEditor(table);
+    QLineEdit *editor = cellEditorOn(table, *cell);
     if (editor == nullptr) {
         table.editItem(table.item(cell->row, cell->column));
-        editor = openEditor(table);
+        editor = cellEditorOn(table, *cell);
         if (editor == nullptr) return RTE_ERR_GENERAL;  // the cell cannot be edited
     }
     editor->setCursorPosition(std::min(offset, static_cast<int>(editor->text().size())));

@@ -5,8 +5,10 @@
 // item data, so both read back exactly as set. A column remembers the cell type it was inserted
 // with (a property of the widget), so rows inserted later get cells of the same type. String
 // cells hold text, numeric cells a double; picture cells hold no value and cannot be edited.
+// A string cell's value read while the user edits it is the editor's text, not yet committed.
 #include "ui/table_cells.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 #include <cstdarg>
 
@@ -14,6 +16,7 @@
 #include "toolkit/codepage.h"
 #include "rte.h"
 #include "toolkit/variadic_calls.h"
+#include "ui/table_editor.h"
 
 namespace rte::ui {
 namespace {
@@ -102,10 +105,13 @@ std::optional<int> insertPosition(int index, int count) {
     return index - 1;
 }
 
-// The item of an existing cell, or a negative code: no such table or no such cell.
+// The item of an existing cell with its table and place, or a negative code: no such table or
+// no such cell.
 struct CellLookup {
     QTableWidgetItem *item = nullptr;
     int error = RTE_SUCCESS;
+    QTableWidget *table = nullptr;
+    CellIndex index{};
 };
 
 CellLookup findCell(int panel, int control, Point cell) {
@@ -113,7 +119,7 @@ CellLookup findCell(int panel, int control, Point cell) {
     if (found.error < 0) return {nullptr, found.error};
     const auto index = cellIndex(*found.table, cell);
     if (!index) return {nullptr, RTE_ERR_INVALID_ARGUMENT};
-    return {&cellItem(*found.table, *index), RTE_SUCCESS};
+    return {&cellItem(*found.table, *index), RTE_SUCCESS, found.table, *index};
 }
 
 }  // namespace
@@ -210,6 +216,8 @@ int vSetTableCellVal(int panel, int control, Point cell, va_list args) {
     return rc;
 }
 
+// While the cell is being edited its value is what the editor holds, as a string control's value
+// is what the user has typed: callers that follow the caret measure the text the caret is in.
 RTE_API int GetTableCellVal(int panel, int control, Point cell, char *buffer, size_t bufferSize) {
     if (buffer == nullptr && bufferSize > 0) return RTE_ERR_INVALID_ARGUMENT;
     zeb::cp949::copyBounded(buffer, bufferSize, "");
@@ -217,7 +225,9 @@ RTE_API int GetTableCellVal(int panel, int control, Point cell, char *buffer, si
     if (found.error < 0) return found.error;
     const QTableWidgetItem &item = *found.item;
     if (item.data(rte::ui::kCellTypeRole).toInt() != CELL_TYPE_STRING) return RTE_ERR_TYPE_MISMATCH;
-    zeb::cp949::copyBounded(buffer, bufferSize, rte::toCp949(item.text()));
+    const QLineEdit *editor = rte::ui::cellEditorOn(*found.table, found.index);
+    zeb::cp949::copyBounded(buffer, bufferSize,
+                            rte::toCp949(editor ? editor->text() : item.text()));
     return RTE_SUCCESS;
 }
 

@@ -3,7 +3,11 @@
 // layer over the registration defaults.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -167,6 +171,34 @@ TEST_F(StartUp, OverlongStoredTextStaysInsideItsField) {
     EXPECT_DOUBLE_EQ(glovar.numSettingTime, 3.0);
     EXPECT_EQ(glovar.ini.numMax, 100);
     EXPECT_EQ(glovar.ini.numItem, 8);
+}
+
+// Settings files that are no files: the user file a FIFO nobody writes to, the defaults file a
+// link to a device that never ends. Reading either must not hold the start: the program shows
+// its window with the registration defaults, and the exit's save puts a regular file in the
+// FIFO's place. A load that waited would hang the test; the alarm ends it instead.
+TEST_F(StartUp, SettingsFilesThatAreNoRegularFilesGiveAWindowWithDefaults) {
+    ASSERT_EQ(mkfifo(settingsPath(ZEBVORNIX_INI_USER_FILE).c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", settingsPath(ZEBVORNIX_INI_DEFAULT_FILE));
+    struct AlarmGuard {
+        AlarmGuard() { alarm(30); }
+        ~AlarmGuard() { alarm(0); }
+    } guard;
+
+    ASSERT_TRUE(preInit());
+    postInit();
+    EXPECT_EQ(panelInt(glovar.panelMain, ATTR_VISIBLE), 1);
+    EXPECT_EQ(panelInt(glovar.panelMain, ATTR_TOP), 29);
+    EXPECT_EQ(panelInt(glovar.panelMain, ATTR_LEFT), 5);
+    EXPECT_EQ(ctrlInt(glovar.panelOption, PNLOption_chkConfirmExit), 1);
+    EXPECT_EQ(ctrlInt(glovar.panelOption, PNLOption_chkOpt1), 0);
+    EXPECT_EQ(ctrlText(glovar.panelMain, PANEL_strSTRING), "");
+    EXPECT_EQ(ctrlInt(glovar.panelMain, PANEL_bsPower), 0);
+
+    finish();
+    EXPECT_TRUE(std::filesystem::is_regular_file(settingsPath(ZEBVORNIX_INI_USER_FILE)));
+    const std::string saved = readSettings(ZEBVORNIX_INI_USER_FILE);
+    EXPECT_EQ(iniValue(saved, "Option", "chkConfirmExit"), "1") << saved;
 }
 
 }  // namespace

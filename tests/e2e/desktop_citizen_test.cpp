@@ -6,17 +6,19 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "../app/ini_text.h"
-#include "accessibility_bus.h"
 #include "desktop_session.h"
 #include "environment.h"
 #include "program_test.h"
+#include "screen_reader.h"
 #include "wayland_session.h"
 
 namespace zeb_test {
@@ -241,39 +243,36 @@ TEST_F(TwoMonitors, PlaceOnAMonitorThatHasGoneOpensAtTheDefaultPlace) {
 }
 
 // What a screen reader reads of the main window, the option dialog and the About box.
-class ScreenReader : public DesktopCitizen {
+class ReadAloud : public DesktopCitizen {
 protected:
     void SetUp() override {
         DesktopCitizen::SetUp();
-        ASSERT_TRUE(bus_.ok()) << "no accessibility bus";
-        for (const auto &[name, value] : bus_.environment()) program_->setEnvironment(name, value);
+        reader_ = std::make_unique<ScreenReader>(session_);
+        ASSERT_TRUE(reader_->ok()) << "no accessibility bus; logs in " << reader_->logDirectory();
+        for (const auto &[name, value] : reader_->programEnvironment())
+            program_->setEnvironment(name, value);
     }
-    // The objects directly inside the panel of the top-level object called `window` (its menu
-    // bar aside).
-    std::vector<AccessibleNode> controlsOf(const std::string &window) {
-        const auto tree = bus_.tree(program_->pid());
-        std::vector<AccessibleNode> controls;
-        bool inWindow = false, inPanel = false;
-        for (const auto &node : tree) {
-            if (node.depth <= 1) inWindow = node.depth == 1 && node.name == window;
-            if (node.depth == 2) inPanel = inWindow && node.role == "panel";
-            if (node.depth == 3 && inPanel) controls.push_back(node);
+    // What a screen reader finds in the window titled `window`, its menus and the panel that
+    // holds the controls aside; and that window's own role.
+    std::vector<ShownElement> controlsOf(const std::string &window, std::string *role = nullptr) {
+        static const std::set<std::string> containers{"panel", "menu bar", "menu item",
+                                                      "popup menu"};
+        std::vector<ShownElement> controls;
+        for (const ShownElement &e : reader_->read(program_->pid())) {
+            if (e.window != window) continue;
+            if (role) *role = e.windowRole;
+            if (!containers.count(e.role)) controls.push_back(e);
         }
         return controls;
     }
-    std::optional<AccessibleNode> topLevel(const std::string &name) {
-        for (const auto &node : bus_.tree(program_->pid()))
-            if (node.depth == 1 && node.name == name) return node;
-        return std::nullopt;
-    }
-    AccessibilityBus bus_{session_.environment()};
+    std::unique_ptr<ScreenReader> reader_;
 };
 
 struct Expected {
     const char *role, *name;
 };
 
-void expectControls(const std::vector<AccessibleNode> &got, const std::vector<Expected> &want) {
+void expectControls(const std::vector<ShownElement> &got, const std::vector<Expected> &want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[i].role, want[i].role) << i;
@@ -283,12 +282,11 @@ void expectControls(const std::vector<AccessibleNode> &got, const std::vector<Ex
     }
 }
 
-TEST_F(ScreenReader, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
+TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     const std::string main = start();
-    const auto frame = topLevel("ZEBVORNIX v1.0.001");
-    ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->role, "frame");
-    auto controls = controlsOf("ZEBVORNIX v1.0.001");
+    std::string role;
+    auto controls = controlsOf("ZEBVORNIX v1.0.001", &role);
+    EXPECT_EQ(role, "frame");
     expectControls(controls, {{"label", "ZEBVORNIX"},
                               {"label", nullptr},  // the date
                               {"label", nullptr},  // the time
@@ -297,26 +295,26 @@ TEST_F(ScreenReader, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
                               {"unknown", "LED_Power"},
                               {"spin button", "Setting Time"}});
     if (controls.size() == 7) {
-        EXPECT_TRUE(controls[3].has("editable"));
-        EXPECT_TRUE(controls[3].has("focused"));
-        EXPECT_FALSE(controls[4].has("checked"));
-        EXPECT_EQ(controls[5].localizedRole, "indicator");
-        EXPECT_FALSE(controls[5].has("checked"));
+        EXPECT_TRUE(controls[3].editable);
+        EXPECT_TRUE(controls[3].focused);
+        EXPECT_FALSE(controls[4].checked);
+        EXPECT_EQ(controls[5].spokenRole, "indicator");
+        EXPECT_FALSE(controls[5].checked);
     }
 
     // The switch pressed as a screen reader presses it: switch and lamp announce their state.
-    const auto events = bus_.pressAndListen(program_->pid(), "POWER");
-    EXPECT_NE(std::find(events.begin(), events.end(), "POWER=1"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "LED_Power=1"), events.end());
+    const auto announced = reader_->pressAndListen(program_->pid(), "POWER");
+    EXPECT_NE(std::find(announced.begin(), announced.end(), "POWER=1"), announced.end());
+    EXPECT_NE(std::find(announced.begin(), announced.end(), "LED_Power=1"), announced.end());
     controls = controlsOf("ZEBVORNIX v1.0.001");
     ASSERT_EQ(controls.size(), 7u);
-    EXPECT_TRUE(controls[4].has("checked"));
-    EXPECT_TRUE(controls[5].has("checked"));
+    EXPECT_TRUE(controls[4].checked);
+    EXPECT_TRUE(controls[5].checked);
 
     const auto option = openOptionDialog(main);
     ASSERT_TRUE(option.has_value());
-    EXPECT_EQ(topLevel("Option").value_or(AccessibleNode{}).role, "dialog");
-    controls = controlsOf("Option");
+    controls = controlsOf("Option", &role);
+    EXPECT_EQ(role, "dialog");
     expectControls(controls, {{"label", "옵션"},
                               {"check box", "프로그램 종료시에 물어보기"},
                               {"check box", "Opt1"},
@@ -325,16 +323,16 @@ TEST_F(ScreenReader, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
                               {"push button", "적 용"},
                               {"push button", "취 소"}});
     if (controls.size() == 7) {
-        EXPECT_TRUE(controls[1].has("checked")) << "the exit question is on";
-        EXPECT_TRUE(controls[1].has("focused")) << "the first control has the focus";
+        EXPECT_TRUE(controls[1].checked) << "the exit question is on";
+        EXPECT_TRUE(controls[1].focused) << "the first control has the focus";
     }
     session_.key(*option, "Escape");
     ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s));
 
     const auto about = openAbout(main);
     ASSERT_TRUE(about.has_value());
-    EXPECT_EQ(topLevel("About").value_or(AccessibleNode{}).role, "dialog");
-    expectControls(controlsOf("About"), {{"image", "ZEBVORNIX v1.0.001"}});
+    expectControls(controlsOf("About", &role), {{"image", "ZEBVORNIX v1.0.001"}});
+    EXPECT_EQ(role, "dialog");
     session_.click(*about, 50, 50);
     ASSERT_TRUE(waitFor([&] { return gone("About"); }, 5s));
     closeAndExpectCleanExit();

@@ -1,8 +1,27 @@
 #include "desktop_session.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace zeb_test {
+namespace {
+
+// The code points of a UTF-8 text (which the test sources write themselves).
+std::vector<char32_t> codePoints(const std::string &utf8) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+}  // namespace
 
 XSession::XSession(const std::string &screen) : server_(screen) {
     if (!server_.started()) return;
@@ -71,6 +90,33 @@ void XSession::click(const std::string &window, int x, int y) const {
 }
 
 void XSession::type(const std::string &window, const std::string &text) const {
+    std::vector<std::string> assign{"xmodmap"};
+    std::vector<int> freeKeys;
+    bool keymapRead = false;
+    for (const char32_t c : codePoints(text)) {
+        if (c < 0x80 || ownKeys_.count(c)) continue;
+        if (!keymapRead) {
+            // Free keys are listed as "keycode  97 =", with nothing after the sign.
+            std::istringstream lines(run({"xmodmap", "-pke"}).out);
+            for (std::string line; std::getline(lines, line);) {
+                std::istringstream words(line);
+                std::string keycode, equals, rest;
+                int key = 0;
+                if (words >> keycode >> key >> equals && keycode == "keycode" && equals == "=" &&
+                    !(words >> rest))
+                    freeKeys.push_back(key);
+            }
+            keymapRead = true;
+        }
+        if (freeKeys.empty()) break;  // the rest as xdotool manages
+        char keysym[16];
+        std::snprintf(keysym, sizeof keysym, "U%04X", static_cast<unsigned>(c));
+        ownKeys_[c] = freeKeys.back();
+        assign.insert(assign.end(),
+                      {"-e", "keycode " + std::to_string(freeKeys.back()) + " = " + keysym});
+        freeKeys.pop_back();
+    }
+    if (assign.size() > 1) run(assign);
     run({"xdotool", "windowactivate", "--sync", window});
     run({"xdotool", "type", "--delay", "20", text});
 }

@@ -45,6 +45,9 @@ public:
     std::optional<WindowGeometry> geometry(const std::string &window) const;
 
     void click(const std::string &window, int x, int y) const;  // client coordinates
+    // Types UTF-8 text. A character the keyboard map lacks first gets a key of its own, kept
+    // for the session: xdotool would otherwise remap one spare key before each such character,
+    // and a busy program reading the key after the next remapping sees another character.
     void type(const std::string &window, const std::string &text) const;
     void key(const std::string &window, const std::string &keys) const;
     void closeBox(const std::string &window) const;  // the window manager's close request
@@ -60,6 +63,7 @@ private:
     BackgroundProcess windowManager_;
     std::string display_;
     bool ok_ = false;
+    mutable std::map<char32_t, int> ownKeys_;  // characters given a key by type(), and their key
 };
 
 

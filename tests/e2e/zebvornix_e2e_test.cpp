@@ -1,22 +1,29 @@
 // The real ZEBVORNIX under Xvfb with openbox, driven from outside as a user drives it: started,
-// moved, typed into, clicked and closed, and judged by its windows and the settings file it
-// leaves beside itself.
+// moved, typed into, clicked and closed, and judged by its windows, by what a screen reader reads
+// in them, and by the settings file it leaves beside itself.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "../app/ini_text.h"
+#include "desktop_session.h"
 #include "environment.h"
+#include "korean_input_method.h"
 #include "process.h"
 #include "program_test.h"
 #include "program_under_test.h"
-#include "desktop_session.h"
+#include "screen_reader.h"
+#include "test_locale.h"
+#include "time_zone.h"
 
 namespace zeb_test {
 namespace {
@@ -24,7 +31,70 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-using ZebvornixE2E = ProgramTest;
+constexpr const char *kMainWindow = "ZEBVORNIX v1.0.001";
+
+// The clock's two texts: "hh:mm:ss", and the date, which alone holds "년 ".
+bool isTimeText(const std::string &text) {
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    return text.size() == 8 && text[2] == ':' && text[5] == ':' && digit(0) && digit(1) &&
+           digit(3) && digit(4) && digit(6) && digit(7);
+}
+bool isDateText(const std::string &text) {
+    return text.find("년 ") != std::string::npos;
+}
+
+// Everything a screen reader finds in `shown`, one line each, for failure messages.
+std::string describe(const std::vector<ShownElement> &shown) {
+    std::string text;
+    for (const ShownElement &e : shown) {
+        text += e.window + " | " + e.role + " | " + e.name + " | " + e.text +
+                (e.checked ? " | checked" : "") + "\n";
+    }
+    return text;
+}
+
+class ZebvornixE2E : public ProgramTest {
+protected:
+    // Whether the program shows a tooltip (the window manager's window type tells it).
+    bool tooltipShown() const {
+        for (const std::string &id : session_.windows(program_->pid(), "")) {
+            const ProcessResult type = session_.run({"xprop", "-id", id, "_NET_WM_WINDOW_TYPE"});
+            if (type.out.find("_NET_WM_WINDOW_TYPE_TOOLTIP") != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // From here on the program is started so that a screen reader can read what it shows.
+    void readTheScreen() {
+        reader_ = std::make_unique<ScreenReader>(session_);
+        ASSERT_TRUE(reader_->ok()) << "no accessibility bus; logs in " << reader_->logDirectory();
+        for (const auto &[name, value] : reader_->programEnvironment())
+            program_->setEnvironment(name, value);
+    }
+    // What the running program shows in its main window, once its clock is on the screen.
+    std::vector<ShownElement> mainWindowShows() const {
+        std::vector<ShownElement> shown;
+        waitFor(
+            [&] {
+                shown = reader_->read(program_->pid());
+                return findShown(shown, kMainWindow, "label", isTimeText).has_value();
+            },
+            20s);
+        return shown;
+    }
+    // The main window's first element of that role (whose name fits), or an empty one with the
+    // test failed and what the window shows instead reported.
+    static ShownElement element(
+        const std::vector<ShownElement> &shown, const std::string &role,
+        bool (*nameFits)(const std::string &) = [](const std::string &) { return true; }) {
+        const auto found = findShown(shown, kMainWindow, role, nameFits);
+        EXPECT_TRUE(found.has_value()) << "no such " << role << " in the main window; it shows:\n"
+                                       << describe(shown);
+        return found.value_or(ShownElement{});
+    }
+
+    std::unique_ptr<ScreenReader> reader_;
+};
 
 TEST_F(ZebvornixE2E, FirstRunWritesEveryKeyAtExit) {
     start();
@@ -185,6 +255,169 @@ TEST_F(ZebvornixE2E, CommittedTextSwitchAndNumericSurviveARestart) {
     }
 }
 
+// The clock as the user reads it, in a fixed time zone: the date line in full with its Korean
+// weekday, and a time that is the zone's and moves on every second.
+TEST_F(ZebvornixE2E, ClockShowsTheZonesFullDateAndTicksEverySecond) {
+    constexpr const char *kZone = "Asia/Seoul";
+    readTheScreen();
+    program_->setEnvironment("TZ", kZone);
+    start();
+    const ScopedTimeZone zone(kZone);
+    // The date line for a moment, and the seconds of its day.
+    const auto dateLine = [](std::time_t t) {
+        static const char *const kWeekdays[] = {"일요일", "월요일", "화요일", "수요일",
+                                                "목요일", "금요일", "토요일"};
+        std::tm local{};
+        localtime_r(&t, &local);
+        char text[64];
+        std::snprintf(text, sizeof text, "%4d년 %d월 %d일 %s", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, kWeekdays[local.tm_wday]);
+        return std::string(text);
+    };
+    const auto secondOfDay = [](std::time_t t) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    };
+    const auto shownSecond = [](const std::string &time) {
+        return std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
+               std::stoi(time.substr(6, 2));
+    };
+
+    const std::time_t before = std::time(nullptr);
+    const std::vector<ShownElement> first = mainWindowShows();
+    const std::time_t after = std::time(nullptr);
+    const std::string date = element(first, "label", isDateText).name;
+    EXPECT_TRUE(date == dateLine(before) || date == dateLine(after))
+        << "the date line reads \"" << date << "\", not \"" << dateLine(after) << "\"";
+    const std::string time = element(first, "label", isTimeText).name;
+    ASSERT_FALSE(time.empty());
+    // The zone's time, not the machine's: within a few seconds of this test's clock.
+    const int late = (secondOfDay(after) - shownSecond(time) + 86400) % 86400;
+    EXPECT_LE(late, 5) << "shown " << time << ", the zone's time is " << secondOfDay(after);
+
+    std::this_thread::sleep_for(1s);
+    const std::string later = element(mainWindowShows(), "label", isTimeText).name;
+    EXPECT_NE(later, time) << "the clock stood still for a second";
+    closeAndExpectCleanExit();
+}
+
+// The program under a Korean and under a comma-decimal locale: the numeric setting shows and
+// takes a point, and the file holds exactly the bytes it holds under the C locale (numbers with
+// a point, Korean text in CP949).
+struct LocaleCase {
+    const char *testName;
+    const char *locale;
+};
+
+class ZebvornixUnderLocale : public ZebvornixE2E, public testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(ZebvornixUnderLocale, NumericSettingAndSavedBytesAreTheSame) {
+    const char *locale = GetParam().locale;
+    ASSERT_TRUE(localeInstalled(locale)) << missingLocale(locale);
+    readTheScreen();
+    program_->setEnvironment("LANG", locale);
+    program_->setEnvironment("LC_ALL", locale);
+    const std::string korean = "\xc7\xd1\xb1\xdb \xbc\xb3\xc1\xa4";  // "한글 설정" in CP949
+    writeFile("ZEBVORNIX.ini",
+              "[General]\r\nnumSettingTime = 2.5\r\nstrSTRING = \"" + korean + "\"\r\n\r\n");
+
+    const std::string window = start();
+    std::vector<ShownElement> shown = mainWindowShows();
+    EXPECT_EQ(element(shown, "spin button").text, "2.50") << "as read from the file";
+    EXPECT_EQ(element(shown, "text").text, "한글 설정");
+    clickPanel(window, 100, 389);  // the numeric setting
+    session_.key(window, "ctrl+a");
+    session_.type(window, "12.5");
+    session_.key(window, "Return");
+    std::string numeric;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto spin = findShown(mainWindowShows(), kMainWindow, "spin button");
+            numeric = spin ? spin->text : "";
+            return numeric == "12.50";
+        },
+        5s))
+        << "the numeric setting shows " << numeric << " after 12.5 was typed";
+    closeAndExpectCleanExit();
+    const std::string saved = userFile();
+    EXPECT_NE(saved.find("[General]\r\nbsPower = 0\r\nnumSettingTime = 12.5\r\nstrSTRING = \"" +
+                         korean + "\"\r\n\r\n"),
+              std::string::npos)
+        << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ZebvornixUnderLocale,
+                         testing::Values(LocaleCase{"Korean", "ko_KR.UTF-8"},
+                                         LocaleCase{"CommaDecimal", "de_DE.UTF-8"}),
+                         [](const testing::TestParamInfo<LocaleCase> &info) {
+                             return std::string(info.param.testName);
+                         });
+
+// CP949 bytes of the texts the field keeps (this file is compiled as UTF-8).
+constexpr char kHan[] = "\xC7\xD1";         // 한
+constexpr char kHanjaHan[] = "\xF9\xDB";    // 韓
+constexpr char kKeptMix[] = "ab\xF9\xD3\x8C\x63" "c";  // ab漢똠c
+
+// The text field takes only what CP949 holds, from the keyboard (xdotool types any character)
+// and from another program's clipboard: the emoji, the Hanja outside KS X 1001 and the accented
+// letter are refused with a tooltip, the rest is kept, shown, and saved byte for byte.
+TEST_F(ZebvornixE2E, TextFieldSavesWhatCp949HoldsOfTypedAndPastedText) {
+    readTheScreen();
+    const std::string window = start();
+    clickPanel(window, 260, 303);  // the text field
+    session_.type(window, "ab😀丂漢똠éc");
+    EXPECT_TRUE(waitFor([&] { return tooltipShown(); }, 5s))
+        << "no word about the refused characters";
+
+    const fs::path clip = root_ / "clipboard.txt";
+    std::ofstream(clip, std::ios::binary) << " ab😀丂漢똠éc";
+    BackgroundProcess owner;
+    ASSERT_TRUE(owner.start({"xclip", "-quiet", "-selection", "clipboard", "-i", clip.string()},
+                            session_.environment(), root_ / "xclip.log"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return session_.run({"xclip", "-selection", "clipboard", "-o"}).out == " ab😀丂漢똠éc";
+        },
+        5s));
+    session_.key(window, "ctrl+v");
+    session_.key(window, "Return");
+    std::string shown;
+    EXPECT_TRUE(waitFor(
+        [&] { return (shown = element(mainWindowShows(), "text").text) == "ab漢똠c ab漢똠c"; }, 10s))
+        << "the field shows \"" << shown << "\"";
+    closeAndExpectCleanExit();
+    EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), std::string(kKeptMix) + " " + kKeptMix)
+        << userFile();
+}
+
+// The real Korean input method: a Hangul syllable and a Hanja of KS X 1001 committed into the
+// field are kept; the first Hanja candidate of 곳 (廤, outside KS X 1001) is refused when chosen.
+// (The input method has a session bus of its own, so the screen reader does not read along.)
+TEST_F(ZebvornixE2E, TextFieldSavesHangulAndHanjaFromTheInputMethodAndRefusesWhatCp949Lacks) {
+    KoreanInputMethod ime(session_.environment());
+    ASSERT_TRUE(ime.ok()) << "fcitx5 did not come up; logs in " << ime.logDirectory();
+    for (const auto &[name, value] : ime.programEnvironment())
+        program_->setEnvironment(name, value);
+    const std::string window = start();
+    clickPanel(window, 260, 303);  // the text field
+    ASSERT_TRUE(ime.run({"fcitx5-remote", "-o"}));  // Hangul on
+    session_.type(window, "gks");  // 한
+    session_.key(window, "space");
+    session_.type(window, "gks");
+    session_.key(window, "F9");  // its Hanja: 韓 first
+    session_.key(window, "1");
+    EXPECT_FALSE(tooltipShown());
+    session_.type(window, "rht");  // 곳
+    session_.key(window, "F9");
+    session_.key(window, "1");  // 廤
+    EXPECT_TRUE(waitFor([&] { return tooltipShown(); }, 5s)) << "no word about the refused Hanja";
+    session_.key(window, "Return");
+    closeAndExpectCleanExit();
+    EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), std::string(kHan) + " " + kHanjaHan)
+        << userFile();
+}
+
 TEST_F(ZebvornixE2E, CloseBoxAsksAndNoKeepsTheProgramRunning) {
     const std::string window = start();
     session_.closeBox(window);
@@ -225,27 +458,81 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
     EXPECT_EQ(status->code, 0);
 }
 
-TEST_F(ZebvornixE2E, DamagedSettingsFilesNeverStopTheProgram) {
+// A damaged user file costs only what is damaged: the program starts, shows the values the file
+// still holds and, for the rest, those of the defaults file; at exit it writes a clean file of
+// those values. A directory where the file should be is left as it is.
+TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
+    writeFile("ZEBVORNIX_default.ini",
+              "[Environment]\r\nposPANEL.top = 240\r\nposPANEL.left = 310\r\n\r\n"
+              "[General]\r\nbsPower = 1\r\nnumSettingTime = 3.5\r\n"
+              "strSTRING = \"from defaults\"\r\n\r\n");
+    readTheScreen();
     const struct {
         const char *name;
         void (*damage)(const fs::path &userFile);
+        const char *textShown;  // in the text field
+        const char *textSaved;  // strSTRING's line in the file written at exit, or nullptr
     } cases[] = {
         {"garbage",
          [](const fs::path &f) {
-             std::string junk = "[General\r\nstrSTRING = \"unterminated\r\n= =\r\n[]\r\n";
-             junk += std::string("bsPower = \x01\x02\xff\xfe\x81", 10);
-             junk += "\r\nnumSettingTime = 1e999999\r\nposPANEL.top = 99999999999999999999\r\n";
+             std::string junk = "\xff\xfe\x01junk\r\nstrSTRING = \"before any section\"\r\n";
+             junk += "[General\r\n= =\r\n[General]\r\nstrSTRING = \"unterminated\r\n";
+             junk += std::string("bsPower = \x01\x02\xff\xfe\x81", 15);
+             junk += "\r\n[Environment]\r\nposPANEL.top = 99999999999999999999\r\n";
              junk += "[Option]\r\nchkConfirmExit = \"yes\"\r\n" + std::string(5000, 'z');
              std::ofstream(f, std::ios::binary) << junk;
-         }},
-        {"directory in its place", [](const fs::path &f) { fs::create_directory(f); }},
+         },
+         // One quote is no quoted value: the text is kept whole, the quote with it.
+         "\"unterminated", "strSTRING = \"\\\"unterminated\""},
+        {"directory in its place", [](const fs::path &f) { fs::create_directory(f); },
+         "from defaults", nullptr},
+        // Reading either would wait for ever: no window would ever show. The file written at
+        // exit takes the place of the FIFO or the link.
+        {"FIFO in its place", [](const fs::path &f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+         "from defaults", "strSTRING = \"from defaults\""},
+        {"link to /dev/zero in its place",
+         [](const fs::path &f) { fs::create_symlink("/dev/zero", f); }, "from defaults",
+         "strSTRING = \"from defaults\""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(program_->file("ZEBVORNIX.ini"));
         c.damage(program_->file("ZEBVORNIX.ini"));
-        ASSERT_FALSE(start().empty());
-        closeAndExpectCleanExit();
+        const std::string window = start();
+        ASSERT_FALSE(window.empty());
+        const auto where = session_.geometry(window);
+        ASSERT_TRUE(where.has_value());
+        EXPECT_EQ(where->top, 240);  // the damaged top is not a number: the defaults file's
+        EXPECT_EQ(where->left, 310);
+        const std::vector<ShownElement> shown = mainWindowShows();
+        EXPECT_EQ(element(shown, "text").text, c.textShown);
+        EXPECT_TRUE(element(shown, "check box").checked) << "the switch should be on";
+        EXPECT_EQ(element(shown, "spin button").text, "3.50");
+        // chkConfirmExit holds no number: it stays 1 and the close box asks.
+        session_.closeBox(window);
+        const auto box = program_->question(10s);
+        EXPECT_TRUE(box.has_value()) << "no exit question";
+        if (box) session_.key(*box, "Return");
+        const auto status = program_->waitExit(20s);
+        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        EXPECT_EQ(status->code, 0) << program_->log();
+
+        if (c.textSaved == nullptr) {
+            EXPECT_TRUE(fs::is_directory(program_->file("ZEBVORNIX.ini")));
+        } else {
+            const std::string saved = userFile();
+            EXPECT_NE(saved.find("[General]\r\nbsPower = 1\r\nnumSettingTime = 3.5\r\n" +
+                                 std::string(c.textSaved) + "\r\n\r\n"),
+                      std::string::npos)
+                << saved;
+            EXPECT_EQ(iniValue(saved, "Option", "chkConfirmExit"), "1") << saved;
+            EXPECT_EQ(iniValue(saved, "Environment", "posPANEL.top"), "240") << saved;
+            EXPECT_EQ(saved.find("junk"), std::string::npos) << saved;
+        }
+        for (const auto &entry : fs::directory_iterator(programDir())) {
+            EXPECT_EQ(entry.path().filename().string().find(".TMP"), std::string::npos)
+                << "temporary file left behind: " << entry.path();
+        }
     }
 }
 

@@ -131,10 +131,9 @@ class WithoutWindowLayer : public testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        for (const char *library : {ZEBLIB_SO, RTE_SO}) {
-            const fs::path from(library);
-            fs::copy_file(from, libs_ / from.filename());
-        }
+        // Under the names the loader looks for (the sonames).
+        fs::copy_file(ZEBLIB_SO, libs_ / ZEBLIB_SONAME);
+        fs::copy_file(RTE_SO, libs_ / RTE_SONAME);
     }
     Environment environment() const {
         auto env = xvfb_.environment();

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -32,13 +33,28 @@ std::set<std::string> namesMatching(const char *file, const std::regex &entry) {
     return names;
 }
 
-std::set<std::string> exportedNames(const char *library) {
+// Exported functions and data by plain name, with the version node each is defined in ("" when
+// unversioned). The version nodes' own entries are left out.
+std::map<std::string, std::string> exportedNames(const char *library) {
     const auto nm = zeb_test::runProcess({"nm", "-D", "--defined-only", library});
     EXPECT_EQ(nm.exitStatus, 0) << nm.err;
-    std::set<std::string> exported;
+    std::map<std::string, std::string> exported;
     std::istringstream lines(nm.out);
-    for (std::string addr, kind, name; lines >> addr >> kind >> name;) exported.insert(name);
+    for (std::string addr, kind, name; lines >> addr >> kind >> name;) {
+        if (kind == "A") continue;
+        const auto at = name.find("@@");
+        if (at == std::string::npos)
+            exported[name] = "";
+        else
+            exported[name.substr(0, at)] = name.substr(at + 2);
+    }
     return exported;
+}
+
+std::set<std::string> namesOf(const std::map<std::string, std::string> &exported) {
+    std::set<std::string> names;
+    for (const auto &entry : exported) names.insert(entry.first);
+    return names;
 }
 
 std::set<std::string> namesInVersionScript() {
@@ -64,7 +80,9 @@ TEST(Frame, RefusedEngineStopsTheProgramBeforeMain) {
 TEST(Frame, ExportsExactlyTheNamedFunctions) {
     const auto expected = namesInVersionScript();
     ASSERT_EQ(expected.size(), 49u);
-    EXPECT_EQ(exportedNames(ZEBLIB_SO), expected);
+    const auto exported = exportedNames(ZEBLIB_SO);
+    EXPECT_EQ(namesOf(exported), expected);
+    for (const auto &[name, version] : exported) EXPECT_EQ(version, "ZEBLIB_1") << name;
 }
 
 // The engine's core exports its C API, every call of rte.h and nothing else (no C++ or template
@@ -73,8 +91,8 @@ TEST(Frame, EngineExportsExactlyItsCApi) {
     const auto declared =
         namesMatching(RTE_H, std::regex(R"(^RTE_API [^(]*?\b([A-Za-z_][A-Za-z0-9_]*)\()"));
     ASSERT_GT(declared.size(), 60u);
-    EXPECT_EQ(exportedNames(RTE_SO), declared);
-    EXPECT_EQ(exportedNames(RTE_QT_SO), std::set<std::string>{"rte_window_layer"});
+    EXPECT_EQ(namesOf(exportedNames(RTE_SO)), declared);
+    EXPECT_EQ(namesOf(exportedNames(RTE_QT_SO)), std::set<std::string>{"rte_window_layer"});
 }
 
 TEST(Frame, EveryExportIsReachableByItsPlainName) {

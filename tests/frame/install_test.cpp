@@ -1,5 +1,7 @@
-// The install contract: an installed tree is enough to build a C program against ZebLib and the
-// engine, with pkg-config alone or with CMake's find_package, and the program runs.
+// The install contract: an installed tree, where it was installed or moved elsewhere as a whole,
+// is enough to build a C and a C++ program against ZebLib and the engine with pkg-config alone
+// or with CMake's find_package (warnings as errors), and the programs run: headless, and with a
+// panel, which needs the engine's window-system layer from the same tree.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,6 +11,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::vector<std::string> words(const std::string &text) {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -16,59 +20,111 @@ std::vector<std::string> words(const std::string &text) {
     return out;
 }
 
-const std::map<std::string, std::optional<std::string>> kHeadless = {
-    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+std::vector<std::string> sanitizerFlags() {
+    if (ZEB_SANITIZE_BUILD) return {"-fsanitize=address,undefined"};
+    return {};
+}
 
-class Install : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto r = zeb_test::runProcess(
-            {"cmake", "--install", ZEB_TEST_BINARY_DIR, "--prefix", prefix().string()});
-        ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
-    }
-    std::filesystem::path prefix() const { return dir_ / "prefix"; }
-    zeb_test::TempDir dir_;
+enum class Tree { AsInstalled, Moved };
+enum class Tool { PkgConfig, FindPackage };
+
+struct Layout {
+    Tree tree;
+    Tool tool;
 };
 
-}  // namespace
+std::string nameOf(const testing::TestParamInfo<Layout> &info) {
+    return std::string(info.param.tree == Tree::AsInstalled ? "AsInstalled" : "Moved") +
+           (info.param.tool == Tool::PkgConfig ? "WithPkgConfig" : "WithFindPackage");
+}
 
-TEST_F(Install, PkgConfigAloneBuildsAndLinksACProgram) {
+class Install : public testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override {
+        const auto installed = dir_ / "installed";
+        const auto r = zeb_test::runProcess(
+            {"cmake", "--install", ZEB_TEST_BINARY_DIR, "--prefix", installed.string()});
+        ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+        prefix_ = installed;
+        if (GetParam().tree == Tree::Moved) {
+            prefix_ = dir_ / "elsewhere" / "zeb";
+            fs::create_directories(prefix_.parent_path());
+            fs::rename(installed, prefix_);
+        }
+    }
+
+    // Builds probe (C) and probe_cxx (C++) with the layout's tool; their paths.
+    std::vector<std::string> buildProbes() {
+        if (GetParam().tool == Tool::FindPackage) {
+            const auto build = (dir_ / "consumer-build").string();
+            std::vector<std::string> configure = {
+                "cmake", "-S",  CONSUMER_DIR,
+                "-B",    build, "-DCMAKE_PREFIX_PATH=" + prefix_.string()};
+            for (const auto &lang : {"C", "CXX"})
+                for (const auto &flag : sanitizerFlags())
+                    configure.push_back("-DCMAKE_" + std::string(lang) + "_FLAGS=" + flag);
+            const auto c = zeb_test::runProcess(configure);
+            EXPECT_EQ(c.exitStatus, 0) << c.out << c.err;
+            const auto b = zeb_test::runProcess({"cmake", "--build", build});
+            EXPECT_EQ(b.exitStatus, 0) << b.out << b.err;
+            return {build + "/probe", build + "/probe_cxx"};
+        }
+        zeb_test::ProcessOptions pc;
+        pc.env["PKG_CONFIG_PATH"] = (prefix_ / "lib/pkgconfig").string();
+        const auto flags = zeb_test::runProcess({"pkg-config", "--cflags", "--libs", "zeblib"}, pc);
+        EXPECT_EQ(flags.exitStatus, 0) << flags.err;
+        std::vector<std::string> probes;
+        for (const auto &[compiler, source] :
+             {std::pair{"cc", "probe.c"}, std::pair{"c++", "probe.cpp"}}) {
+            const auto exe = (dir_ / (std::string("pc-") + source + ".out")).string();
+            std::vector<std::string> cc = {compiler,
+                                           "-Wall",
+                                           "-Wextra",
+                                           "-Werror",
+                                           "-o",
+                                           exe,
+                                           std::string(CONSUMER_DIR "/") + source};
+            for (const auto &flag : sanitizerFlags()) cc.push_back(flag);
+            for (auto &w : words(flags.out)) cc.push_back(w);
+            const auto built = zeb_test::runProcess(cc);
+            EXPECT_EQ(built.exitStatus, 0) << built.err;
+            probes.push_back(exe);
+        }
+        return probes;
+    }
+
+    zeb_test::TempDir dir_;
+    fs::path prefix_;
+};
+
+TEST_P(Install, ConsumersBuildAndRun) {
     for (const char *file : {"include/ZebLib.h", "include/rte.h", "lib/pkgconfig/zeblib.pc",
-                             "lib/cmake/ZebLib/ZebLibConfig.cmake"})
-        EXPECT_TRUE(std::filesystem::exists(prefix() / file)) << file;
+                             "lib/cmake/ZebLib/ZebLibConfig.cmake", "lib/rte-1/librte_qt.so"})
+        EXPECT_TRUE(fs::exists(prefix_ / file)) << file;
+    zeb_test::ensureRuntimeDir();
+    for (const auto &probe : buildProbes()) {
+        SCOPED_TRACE(probe);
+        zeb_test::ProcessOptions headless;
+        headless.env = {{"DISPLAY", std::nullopt},
+                        {"WAYLAND_DISPLAY", std::nullopt},
+                        {"QT_QPA_PLATFORM", std::nullopt}};
+        const auto r = zeb_test::runProcess({probe}, headless);
+        EXPECT_EQ(r.exitStatus, 0) << r.err;
+        EXPECT_EQ(r.out, "weekday=3\n");
 
-    zeb_test::ProcessOptions pc;
-    pc.env["PKG_CONFIG_PATH"] = (prefix() / "lib/pkgconfig").string();
-    const auto flags = zeb_test::runProcess({"pkg-config", "--cflags", "--libs", "zeblib"}, pc);
-    ASSERT_EQ(flags.exitStatus, 0) << flags.err;
-
-    const auto exe = (dir_.path() / "probe").string();
-    std::vector<std::string> cc = {"cc", "-o", exe, CONSUMER_DIR "/probe.c"};
-    if (ZEB_SANITIZE_BUILD) cc.push_back("-fsanitize=address,undefined");
-    for (auto &w : words(flags.out)) cc.push_back(w);
-    const auto built = zeb_test::runProcess(cc);
-    ASSERT_EQ(built.exitStatus, 0) << built.err;
-
-    zeb_test::ProcessOptions run;
-    run.env = kHeadless;
-    const auto r = zeb_test::runProcess({exe}, run);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_EQ(r.out, "weekday=3\n");
+        zeb_test::ProcessOptions offscreen;
+        offscreen.env = {{"QT_QPA_PLATFORM", "offscreen"}};
+        const auto w = zeb_test::runProcess({probe, "window"}, offscreen);
+        EXPECT_EQ(w.exitStatus, 0) << w.err;
+        EXPECT_EQ(w.out, "weekday=3\npanel=made\n");
+    }
 }
 
-TEST_F(Install, FindPackageGivesTheZebLibTarget) {
-    const auto build = (dir_.path() / "consumer-build").string();
-    std::vector<std::string> configure = {"cmake", "-S", CONSUMER_DIR, "-B", build,
-                                          "-DCMAKE_PREFIX_PATH=" + prefix().string()};
-    if (ZEB_SANITIZE_BUILD) configure.push_back("-DCMAKE_C_FLAGS=-fsanitize=address,undefined");
-    const auto c = zeb_test::runProcess(configure);
-    ASSERT_EQ(c.exitStatus, 0) << c.out << c.err;
-    const auto b = zeb_test::runProcess({"cmake", "--build", build});
-    ASSERT_EQ(b.exitStatus, 0) << b.out << b.err;
+INSTANTIATE_TEST_SUITE_P(Layouts, Install,
+                         testing::Values(Layout{Tree::AsInstalled, Tool::PkgConfig},
+                                         Layout{Tree::AsInstalled, Tool::FindPackage},
+                                         Layout{Tree::Moved, Tool::PkgConfig},
+                                         Layout{Tree::Moved, Tool::FindPackage}),
+                         nameOf);
 
-    zeb_test::ProcessOptions run;
-    run.env = kHeadless;
-    const auto r = zeb_test::runProcess({build + "/probe"}, run);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_EQ(r.out, "weekday=3\n");
-}
+}  // namespace

@@ -17,6 +17,7 @@
 #include <rte.h>
 
 #include "environment.h"
+#include "korean_input_method.h"
 #include "xvfb.h"
 
 namespace {
@@ -90,20 +91,10 @@ class InputMethodTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(xvfb_.started()) << "Xvfb did not start";
-        writeProfile();
-        env_ = xvfb_.environment();
-        env_["HOME"] = home_.str();
-        const std::string bus = "unix:path=" + (home_ / "bus").string();
-        env_["DBUS_SESSION_BUS_ADDRESS"] = bus;
-        ASSERT_TRUE(bus_.start({"dbus-daemon", "--session", "--nofork", "--address=" + bus}, env_,
-                               home_ / "dbus.log"));
-        ASSERT_TRUE(zeb_test::waitFor([&] { return std::filesystem::exists(home_ / "bus"); }, 10s));
-        ASSERT_TRUE(fcitx_.start({"fcitx5"}, env_, home_ / "fcitx5.log"));
-        ASSERT_TRUE(zeb_test::waitFor([&] { return run({"fcitx5-remote"}); }, 15s))
-            << "fcitx5 did not come up";
+        ASSERT_TRUE(ime_.ok()) << "fcitx5 did not come up; logs in " << ime_.logDirectory();
 
-        Environment programEnv = env_;
-        programEnv["QT_IM_MODULE"] = "fcitx";
+        Environment programEnv = ime_.environment();
+        for (const auto &[name, value] : ime_.programEnvironment()) programEnv[name] = value;
         statePath_ = (home_ / "state").string();
         ASSERT_TRUE(
             probe_.start({(zeb_test::selfDirectory() / "imm_e2e_probe").string(), statePath_},
@@ -123,16 +114,8 @@ protected:
         run({"xdotool", "windowfocus", "--sync", window_});
     }
 
-    void writeProfile() {
-        std::filesystem::create_directories(home_ / ".config/fcitx5");
-        std::ofstream(home_ / ".config/fcitx5/profile")
-            << "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=hangul\n\n"
-               "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
-               "[Groups/0/Items/1]\nName=hangul\nLayout=\n\n[GroupOrder]\n0=Default\n";
-    }
-
     bool run(const std::vector<std::string> &argv, std::string *out = nullptr) {
-        return zeb_test::runQuietly(argv, env_, out);
+        return ime_.run(argv, out);
     }
 
     // Screen position of a window's top-left corner (for the panel: its client area).
@@ -230,8 +213,8 @@ protected:
 
     zeb_test::TempDir home_;
     zeb_test::Xvfb xvfb_{"1280x1024x24"};
-    Environment env_;
-    zeb_test::BackgroundProcess bus_, fcitx_, probe_;
+    zeb_test::KoreanInputMethod ime_{xvfb_.environment()};
+    zeb_test::BackgroundProcess probe_;
     std::string statePath_, window_;
     ScreenPoint client_;
 };

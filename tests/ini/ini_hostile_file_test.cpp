@@ -1,20 +1,25 @@
 // Hostile files: huge, with a line of megabytes, NUL bytes, a lead byte as the very last byte,
-// unbalanced quotes and brackets, thousands of duplicate sections, random bytes. Reading never
-// crashes, keeps memory bounded by what it stores, and the store stays usable.
+// unbalanced quotes and brackets, thousands of duplicate sections, random bytes, and paths that
+// are no files at all (FIFOs, devices, directories). Reading never crashes or waits, keeps
+// memory bounded by what it stores, and the store stays usable.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
 #include "IniStore.h"
 #include "ZebLib.h"
+#include "bounded_child.h"
 #include "environment.h"
 #include "test_files.h"
 
@@ -151,6 +156,90 @@ TEST(IniHostileFile, RandomBytesReadAndLoadWithoutHarm) {
         EXPECT_LT(std::strlen(text), 100u);
         EXPECT_EQ(ini.Save(&ini, (dir / "out.ini").c_str(), 0), 1);
         ZEB_INI_Finish(&ini);
+    }
+}
+
+// Settings paths that are no regular files: a FIFO nobody writes to (a plain open for reading
+// waits for a writer), one whose writer never writes (a read waits), a device that never ends,
+// a directory. Load refuses each at once, leaving the variable at its default; each load runs
+// in a child with an alarm, so that one that waits fails here instead of hanging the suite.
+// Save does not wait either: it puts a regular file in a FIFO's place and refuses a directory.
+TEST(IniHostileFile, PathsThatAreNoRegularFileAreRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    zeb_test::TempDir dir;
+    zeb_test::writeFile(dir / "real.ini", "[S]\r\nk = 7\r\n");
+    int heldWriter = -1;  // the silent writer of one FIFO, open while that case runs
+    enum class Expect { Refused, Loads };
+    struct Case {
+        const char *what;
+        std::function<void(const fs::path &)> make;
+        Expect load;
+        int saved;  // what Save returns afterwards; -1: not tried
+    };
+    const Case cases[] = {
+        {"FIFO without a writer", [](const fs::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         Expect::Refused, 1},
+        {"FIFO whose writer never writes",
+         [&](const fs::path &p) {
+             ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+             heldWriter = open(p.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_GE(heldWriter, 0);
+         },
+         Expect::Refused, 1},
+        {"link to /dev/zero", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); },
+         Expect::Refused, -1},
+        {"/dev/zero itself", nullptr, Expect::Refused, -1},
+        {"directory", [](const fs::path &p) { fs::create_directory(p); }, Expect::Refused, 0},
+        {"link to a regular file",
+         [&](const fs::path &p) { fs::create_symlink(dir / "real.ini", p); }, Expect::Loads, -1},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path =
+            c.make ? dir / ("case" + std::to_string(index++) + ".ini") : fs::path("/dev/zero");
+        if (c.make) c.make(path);
+        const zeb_test::BoundedResult loaded = zeb_test::runBounded(10, [&] {
+            IniStore store = Ini_New(1);
+            const int read = Ini_ReadFromFile(store, path.c_str());
+            Ini_Dispose(store);
+            int value = -1;
+            ZEB_INI_s ini{};
+            ZEB_INI_Initialize2(&ini, 1);
+            ini.AddItemInt(&ini, "S", 0, &value, "k", 3, 0, 0);
+            const int result = ini.Load(&ini, path.c_str(), 0);
+            ZEB_INI_Finish(&ini);
+            if (read == INI_ERR_CANNOT_OPEN && result == 0 && value == 3) return 10;
+            if (read == 0 && result == 1 && value == 7) return 11;
+            return 12;
+        });
+        EXPECT_FALSE(loaded.timedOut) << "the load waited";
+        EXPECT_EQ(loaded.exitCode, c.load == Expect::Refused ? 10 : 11);
+
+        if (c.saved >= 0) {
+            const zeb_test::BoundedResult saved = zeb_test::runBounded(10, [&] {
+                int value = 5;
+                ZEB_INI_s ini{};
+                ZEB_INI_Initialize2(&ini, 1);
+                ini.AddItemInt(&ini, "S", 0, &value, "k", 5, 0, 0);
+                const int result = ini.Save(&ini, path.c_str(), 0);
+                ZEB_INI_Finish(&ini);
+                return result;
+            });
+            EXPECT_FALSE(saved.timedOut) << "the save waited";
+            EXPECT_EQ(saved.exitCode, c.saved);
+            if (c.saved == 1) {
+                EXPECT_TRUE(fs::is_regular_file(path));
+                IniStore store = Ini_New(1);
+                int value = -1;
+                EXPECT_EQ(Ini_ReadFromFile(store, path.c_str()), 0);
+                EXPECT_EQ(Ini_GetInt(store, "S", "k", &value), 1);
+                EXPECT_EQ(value, 5);
+                Ini_Dispose(store);
+            }
+        }
+        if (heldWriter >= 0) close(heldWriter);
+        heldWriter = -1;
     }
 }
 

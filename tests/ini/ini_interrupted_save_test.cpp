@@ -1,7 +1,10 @@
-// A save killed at a random instant, many times over: the file is always one whole version,
-// old or new, byte for byte, and reads back. The saver is a forked child that alternates
-// between two versions until it is killed; it works on a memory file system where there is one,
-// so that many saves, and many kills in the middle of one, fit in a few seconds.
+// A save killed at a random instant, hundreds of times over: the file is always one whole
+// version, old or new, byte for byte, and reads back; at most the killed save's own temporary
+// file is left, since every save removes what the saves killed before it left; and saving
+// still works at the end. The saver is a forked child that alternates between two versions
+// until it is killed; it works on a memory file system where there is one, so that many saves,
+// and many kills in the middle of one, fit in a few seconds. Both ways of starting the
+// temporary file are run: unnamed (what a save does wherever it can) and named (the fallback).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -16,35 +19,49 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "IniStore.h"
+#include "ReplacingFile.h"
 #include "ZebLib.h"
 #include "environment.h"
+#include "temp_kinds.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
+using zeb::ini::TempKind;
 
 namespace {
 
 constexpr int kItems = 1000;
+constexpr int kKills = 300;
 
-// Saves version 0 or 1 of a settings file of 2 * kItems items; 1 when written.
-int saveVersion(const fs::path &target, int version) {
-    static char texts[kItems][100];
-    static int numbers[kItems];
-    ZEB_INI_s ini{};
-    ZEB_INI_Initialize2(&ini, 2 * kItems);
+std::string versionText(int version, int i) {
+    return (version == 0 ? "first version " : "second, longer version ") +
+           std::to_string(i * 7919 % 1000);
+}
+
+// Saves version 0 or 1 of a settings file of 2 * kItems items, the way the registry's Save
+// does, with the temporary file started as `kind` says; 1 when written.
+int saveVersion(const fs::path &target, int version, TempKind kind) {
+    IniStore store = Ini_New(1);
     for (int i = 0; i < kItems; ++i) {
         const std::string key = "key" + std::to_string(i);
-        const std::string text = (version == 0 ? "first version " : "second, longer version ") +
-                                 std::to_string(i * 7919 % 1000);
-        ini.AddItemString(&ini, (i % 2 == 0) ? "Even" : "Odd", 0, texts[i], key.c_str(),
-                          text.c_str(), 0, 0);
-        ini.AddItemInt(&ini, "Numbers", 0, &numbers[i], key.c_str(), version * 100000 + i, 0, 0);
+        Ini_PutString(store, (i % 2 == 0) ? "Even" : "Odd", key.c_str(),
+                      versionText(version, i).c_str());
+        Ini_PutInt(store, "Numbers", key.c_str(), version * 100000 + i);
     }
-    const int result = ini.Save(&ini, target.c_str(), 0);
-    ZEB_INI_Finish(&ini);
-    return result;
+    const int result = zeb::ini::writeStoreToFile(store, target.c_str(), kind);
+    Ini_Dispose(store);
+    return result == 0 ? 1 : 0;
+}
+
+// Names in the directory other than `keep`.
+std::vector<std::string> otherNames(const fs::path &dir, const fs::path &keep) {
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        if (entry.path() != keep) names.push_back(entry.path().filename());
+    return names;
 }
 
 // A private directory on the memory file system when there is one.
@@ -66,7 +83,10 @@ private:
     fs::path path_;
 };
 
-TEST(IniInterruptedSave, TargetIsAlwaysAWholeVersion) {
+class IniInterruptedSave : public testing::TestWithParam<TempKind> {};
+
+TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
+    const TempKind kind = GetParam();
     WorkDirectory dir;
     ASSERT_FALSE(dir.path().empty());
     const fs::path target = dir.path() / "settings.ini";
@@ -74,29 +94,30 @@ TEST(IniInterruptedSave, TargetIsAlwaysAWholeVersion) {
     std::string versions[2];
     const auto before = std::chrono::steady_clock::now();
     for (int v = 0; v < 2; ++v) {
-        ASSERT_EQ(saveVersion(target, v), 1);
+        ASSERT_EQ(saveVersion(target, v, kind), 1);
         versions[v] = zeb_test::readFile(target);
     }
     ASSERT_NE(versions[0], versions[1]);
     // Kills fall anywhere from before the first save ends to a few saves later, however fast or
     // loaded the machine is: both outcomes must come up.
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now() - before) / 2;
-    const int maxDelay = static_cast<int>(std::max<long long>(3 * oneSave.count(), 2000));
+    const auto twoSaves = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - before);
+    const int maxDelay = static_cast<int>(std::max<long long>(3 * twoSaves.count() / 2, 2000));
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicroseconds(0, maxDelay);
     int kills = 0;
-    int current = 1;                // the version the file holds
-    int seen[2] = {0, 0};           // [0]: the old version still there, [1]: a newer one
-    // 150 rounds take about three seconds on an idle machine; a busy one gets more time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (kills < 150 && std::chrono::steady_clock::now() < deadline) {
+    int current = 1;       // the version the file holds
+    int seen[2] = {0, 0};  // [0]: the old version still there, [1]: a newer one
+    int roundsWithALeftover = 0;
+    // 300 rounds take about a second on an idle machine; a busy one gets more time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (kills < kKills && std::chrono::steady_clock::now() < deadline) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int version = current ^ 1;; version ^= 1)
-                if (saveVersion(target, version) != 1) _exit(1);
+                if (saveVersion(target, version, kind) != 1) _exit(1);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
@@ -118,16 +139,34 @@ TEST(IniInterruptedSave, TargetIsAlwaysAWholeVersion) {
         EXPECT_EQ(value, version * 100000 + 999);
         Ini_Dispose(store);
 
-        // A killed save may leave its temporary file behind; clearing them gives every round
-        // the same names to choose from.
-        for (const auto &entry : fs::directory_iterator(dir.path()))
-            if (entry.path() != target) fs::remove(entry.path());
+        // Only the save just killed may have left its temporary file.
+        const std::vector<std::string> left = otherNames(dir.path(), target);
+        ASSERT_LE(left.size(), 1u)
+            << "after kill " << kills << ", e.g. " << left[0] << " and " << left[1];
+        if (!left.empty()) ++roundsWithALeftover;
     }
-    std::printf("%d kills: old version found %d times, a newer one %d times\n", kills, seen[0],
-                seen[1]);
-    EXPECT_GE(kills, 30);
+    std::printf(
+        "%d kills: old version found %d times, a newer one %d times; %d kills left a "
+        "temporary file\n",
+        kills, seen[0], seen[1], roundsWithALeftover);
+    EXPECT_GE(kills, kKills);
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+
+    // Saving works as it did, through the registry, and takes the last leftover with it.
+    int number = 0;
+    ZEB_INI_s ini{};
+    ZEB_INI_Initialize2(&ini, 1);
+    ini.AddItemInt(&ini, "Numbers", 0, &number, "key0", 4242, 0, 0);
+    EXPECT_EQ(ini.Save(&ini, target.c_str(), 0), 1);
+    number = 0;
+    EXPECT_EQ(ini.Load(&ini, target.c_str(), 0), 1);
+    EXPECT_EQ(number, 4242);
+    ZEB_INI_Finish(&ini);
+    EXPECT_TRUE(otherNames(dir.path(), target).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(TempKinds, IniInterruptedSave, zeb_test::kTempKinds,
+                         zeb_test::tempKindName);
 
 }  // namespace

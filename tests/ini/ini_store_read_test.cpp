@@ -2,7 +2,9 @@
 // written back, compared byte for byte with the file the store must write for it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "IniStore.h"
@@ -73,6 +75,28 @@ const ReadCase kReadCases[] = {
          "\r\nn = 1\r\n\r\n"},
 };
 
+// A failing case is reported by its description, not by the bytes of the structure.
+void PrintTo(const ReadCase &c, std::ostream *os) {
+    *os << '"' << c.name << '"';
+}
+
+// The case's test name: its description in CamelCase, letters and digits only, so that a
+// failing case can be named and re-run (--gtest_filter, ctest -R).
+std::string caseName(const testing::TestParamInfo<ReadCase> &info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char *p = info.param.name; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (std::isalnum(c) == 0) {
+            wordStart = true;
+            continue;
+        }
+        name += static_cast<char>(wordStart ? std::toupper(c) : c);
+        wordStart = false;
+    }
+    return name;
+}
+
 class ReadFormat : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadFormat, ReadsAndWritesBack) {
@@ -87,6 +111,6 @@ TEST_P(ReadFormat, ReadsAndWritesBack) {
     EXPECT_EQ(zeb_test::readFile(dir / "out.ini"), c.written) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadFormat, testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Files, ReadFormat, testing::ValuesIn(kReadCases), caseName);
 
 }  // namespace

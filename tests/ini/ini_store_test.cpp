@@ -3,7 +3,6 @@
 // into a store that already holds sections.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "IniStore.h"
 #include "environment.h"
 #include "test_files.h"
+#include "test_locale.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ TEST(IniStore, MissingFileLeavesTheStoreAsItWas) {
     Store store = newStore();
     ASSERT_EQ(Ini_PutInt(store.get(), "S", "k", 1), 0);
     EXPECT_EQ(Ini_ReadFromFile(store.get(), (dir / "none.ini").c_str()), INI_ERR_CANNOT_OPEN);
-    EXPECT_EQ(Ini_ReadFromFile(store.get(), dir.str().c_str()), INI_ERR_READ);  // a directory
+    // A directory is no settings file (more such paths in ini_hostile_file_test).
+    EXPECT_EQ(Ini_ReadFromFile(store.get(), dir.str().c_str()), INI_ERR_CANNOT_OPEN);
     ASSERT_EQ(Ini_WriteToFile(store.get(), (dir / "out.ini").c_str()), 0);
     EXPECT_EQ(zeb_test::readFile(dir / "out.ini"), "[S]\r\nk = 1\r\n\r\n");
 }
@@ -201,9 +202,10 @@ TEST(IniStore, GetDoubleConvertsLikeStrtodAndKnowsInf) {
     }
 }
 
-TEST(IniStore, NumbersAreWrittenInTheirFixedFormsWhateverTheLocale) {
-    // A comma locale must not leak into the file, when one is installed.
-    const char *previous = std::setlocale(LC_ALL, "de_DE.UTF-8");
+TEST(IniStore, NumbersAreWrittenAndReadInTheirFixedFormsWhateverTheLocale) {
+    // A comma-decimal locale must not leak into the file, nor into reading it.
+    const zeb_test::ScopedLocale comma("de_DE.UTF-8");
+    ASSERT_TRUE(comma.ok()) << zeb_test::missingLocale("de_DE.UTF-8");
     struct Case {
         double value;
         const char *text;
@@ -229,7 +231,16 @@ TEST(IniStore, NumbersAreWrittenInTheirFixedFormsWhateverTheLocale) {
     }
     EXPECT_EQ(writtenForm([](IniStore s) { Ini_PutInt(s, "S", "i", -2147483647 - 1); }),
               "[S]\r\ni = -2147483648\r\n\r\n");
-    if (previous != nullptr) std::setlocale(LC_ALL, "C");
+
+    // Read from a file: the point is the decimal mark, the comma is not one.
+    zeb_test::TempDir dir;
+    zeb_test::writeFile(dir / "in.ini", "[S]\r\npoint = 2.5\r\ncomma = 2,5\r\n");
+    Store store = newStore();
+    ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "in.ini").c_str()), 0);
+    double value = 0;
+    EXPECT_EQ(Ini_GetDouble(store.get(), "S", "point", &value), 1);
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(Ini_GetDouble(store.get(), "S", "comma", &value), INI_ERR_INVALID_DOUBLE);
 }
 
 TEST(IniStore, StringsAreEscapedQuotedAndDecodedBack) {

@@ -1,6 +1,8 @@
 // Saving when the file cannot be written: the save reports failure, the old file stays byte for
 // byte as it was, and no temporary file is left behind. Also the temporary file's name: never
-// an existing file or link, and a clear error when all thousand names are taken.
+// an existing link, directory or FIFO, and a clear error when all thousand names are taken.
+// Every case runs twice: with the temporary file unnamed until the end (what a save does
+// wherever it can) and named from the start (the fallback).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,12 +16,16 @@
 #include <string>
 
 #include "IniStore.h"
+#include "ReplacingFile.h"
 #include "ZebLib.h"
+#include "bounded_child.h"
 #include "environment.h"
+#include "temp_kinds.h"
 #include "test_files.h"
 #include "unprivileged.h"
 
 namespace fs = std::filesystem;
+using zeb::ini::TempKind;
 
 namespace {
 
@@ -33,21 +39,7 @@ std::vector<std::string> strayFiles(const fs::path &dir, const std::string &keep
     return names;
 }
 
-// Saves `items` string items of 200 bytes each to `path` through a registry: 1 or 0.
-int saveSettings(const std::string &path, int items) {
-    static char buffers[2000][100];
-    ZEB_INI_s ini{};
-    ZEB_INI_Initialize2(&ini, items);
-    const std::string text(99, 'v');
-    for (int i = 0; i < items; ++i)
-        ini.AddItemString(&ini, "S", 0, buffers[i], ("key" + std::to_string(i)).c_str(),
-                          text.c_str(), 0, 0);
-    const int result = ini.Save(&ini, path.c_str(), 0);
-    ZEB_INI_Finish(&ini);
-    return result;
-}
-
-class WriteFailure : public testing::Test {
+class WriteFailure : public testing::TestWithParam<TempKind> {
 protected:
     void SetUp() override {
         // The unprivileged child must reach the directories.
@@ -55,127 +47,130 @@ protected:
                         fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         fs::create_directory(dir_);
     }
+
+    // Saves `items` string items of 99 bytes each to `path`, as the registry's Save does: the
+    // write's result (0 or an error code).
+    static int saveSettings(const fs::path &path, int items) {
+        IniStore store = Ini_New(1);
+        const std::string text(99, 'v');
+        for (int i = 0; i < items; ++i)
+            Ini_PutString(store, "S", ("key" + std::to_string(i)).c_str(), text.c_str());
+        const int result = zeb::ini::writeStoreToFile(store, path.c_str(), GetParam());
+        Ini_Dispose(store);
+        return result;
+    }
+
+    // Runs the save unprivileged: 1 when it gave `expected`.
+    static int saveUnprivilegedGives(const fs::path &path, int items, int expected) {
+        return zeb_test::runUnprivileged([&] { return saveSettings(path, items) == expected; });
+    }
+
     zeb_test::TempDir root_;
     fs::path dir_ = root_ / "d";
     fs::path target_ = dir_ / "settings.ini";
 };
 
-TEST_F(WriteFailure, UnwritableDirectory) {
+TEST_P(WriteFailure, UnwritableDirectory) {
     zeb_test::writeFile(target_, kOldFile);
     fs::permissions(target_, fs::perms::all);  // the file itself is writable
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_EQ(zeb_test::runUnprivileged([&] { return saveSettings(target_, 10); }), 0);
-    EXPECT_EQ(zeb_test::runUnprivileged([&] {
-                  IniStore store = Ini_New(1);
-                  Ini_PutInt(store, "S", "k", 1);
-                  const int result = Ini_WriteToFile(store, (dir_ / "new.ini").c_str());
-                  Ini_Dispose(store);
-                  return result == INI_ERR_ACCESS_DENIED ? 1 : 0;
-              }),
-              1);
+    EXPECT_EQ(saveUnprivilegedGives(target_, 10, INI_ERR_CANNOT_CREATE_TEMP), 1);
+    EXPECT_EQ(saveUnprivilegedGives(dir_ / "new.ini", 1, INI_ERR_ACCESS_DENIED), 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
 
-TEST_F(WriteFailure, ReadOnlyTarget) {
+TEST_P(WriteFailure, ReadOnlyTarget) {
     zeb_test::writeFile(target_, kOldFile);
     fs::permissions(target_,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir_, fs::perms::all);
-    EXPECT_EQ(zeb_test::runUnprivileged([&] { return saveSettings(target_, 10); }), 0);
-    EXPECT_EQ(zeb_test::runUnprivileged([&] {
-                  IniStore store = Ini_New(1);
-                  const int result = Ini_WriteToFile(store, target_.c_str());
-                  Ini_Dispose(store);
-                  return result == INI_ERR_ACCESS_DENIED ? 1 : 0;
-              }),
-              1);
+    EXPECT_EQ(saveUnprivilegedGives(target_, 10, INI_ERR_ACCESS_DENIED), 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
 
-TEST_F(WriteFailure, FullDiskOnASmallFilesystem) {
+TEST_P(WriteFailure, FullDiskOnASmallFilesystem) {
     if (geteuid() != 0 || ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (the file-size limit test covers it)";
     zeb_test::writeFile(target_, kOldFile);
-    const int saved = saveSettings(target_, 2000);  // about 240 KB of settings
-    int code = 0;
-    {
-        IniStore store = Ini_New(1);
-        for (int i = 0; i < 2000; ++i)
-            Ini_PutString(store, "S", ("k" + std::to_string(i)).c_str(),
-                          std::string(99, 'v').c_str());
-        code = Ini_WriteToFile(store, target_.c_str());
-        Ini_Dispose(store);
-    }
+    const int code = saveSettings(target_, 2000);  // about 240 KB of settings
     const std::string after = zeb_test::readFile(target_);
     const auto stray = strayFiles(dir_, "settings.ini");
     ::umount(dir_.c_str());
-    EXPECT_EQ(saved, 0);
     EXPECT_EQ(code, INI_ERR_DISK_FULL);
     EXPECT_EQ(after, kOldFile);
     EXPECT_TRUE(stray.empty());
 }
 
-TEST_F(WriteFailure, FileSizeLimitReached) {
+TEST_P(WriteFailure, FileSizeLimitReached) {
     zeb_test::writeFile(target_, kOldFile);
+    fs::permissions(target_, fs::perms::all);
+    fs::permissions(dir_, fs::perms::all);
     const int result = zeb_test::runUnprivileged([&] {
         // Writes past the limit fail with EFBIG instead of killing the process.
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16 * 1024, 16 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return saveSettings(target_, 2000) == 0 ? 1 : 0;
+        return saveSettings(target_, 2000) == INI_ERR_IO;
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
 
-TEST_F(WriteFailure, NoFileDescriptorLeft) {
+TEST_P(WriteFailure, NoFileDescriptorLeft) {
     zeb_test::writeFile(target_, kOldFile);
     const int result = zeb_test::runUnprivileged([&] {
-        IniStore store = Ini_New(1);
-        Ini_PutInt(store, "S", "k", 1);
         const rlimit none{0, 0};
         setrlimit(RLIMIT_NOFILE, &none);
-        const int code = Ini_WriteToFile(store, target_.c_str());
-        Ini_Dispose(store);
-        return code == INI_ERR_TOO_MANY_FILES ? 1 : 0;
+        return saveSettings(target_, 1) == INI_ERR_TOO_MANY_FILES;
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(zeb_test::readFile(target_), kOldFile);
     EXPECT_TRUE(strayFiles(dir_, "settings.ini").empty());
 }
 
-TEST_F(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
+// Names of the temporary file's pattern that are links, directories or FIFOs are passed by:
+// never followed, waited on, written or removed. When all thousand names are taken that way,
+// the save says so and leaves the target as it was.
+TEST_P(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     fs::permissions(dir_, fs::perms::all);
     zeb_test::writeFile(target_, kOldFile);
     const fs::path victim = root_ / "victim";
     zeb_test::writeFile(victim, "untouched");
-    zeb_test::writeFile(dir_ / "ini$$0.TMP", "someone else's");
+    fs::create_directory(dir_ / "ini$$0.TMP");
     fs::create_symlink(victim, dir_ / "ini$$1.TMP");
     fs::create_symlink(root_ / "nowhere", dir_ / "ini$$2.TMP");
-    ASSERT_EQ(saveSettings(target_, 1), 1);
+    ASSERT_EQ(mkfifo((dir_ / "ini$$3.TMP").c_str(), 0600), 0);
+    const auto taken = strayFiles(dir_, "settings.ini");
+    const zeb_test::BoundedResult saved =
+        zeb_test::runBounded(10, [&] { return -saveSettings(target_, 1); });
+    EXPECT_FALSE(saved.timedOut);
+    EXPECT_EQ(saved.exitCode, 0);
     EXPECT_EQ(zeb_test::readFile(victim), "untouched");
-    EXPECT_EQ(zeb_test::readFile(dir_ / "ini$$0.TMP"), "someone else's");
     EXPECT_FALSE(fs::exists(root_ / "nowhere"));
-    EXPECT_FALSE(fs::exists(dir_ / "ini$$3.TMP"));
-    EXPECT_EQ(zeb_test::readFile(target_).substr(0, 5), "[S]\r\n");
+    EXPECT_EQ(strayFiles(dir_, "settings.ini"), taken);
+    const std::string written = zeb_test::readFile(target_);
+    EXPECT_EQ(written.substr(0, 5), "[S]\r\n");
 
-    for (int n = 3; n < 1000; ++n)
-        zeb_test::writeFile(dir_ / ("ini$$" + std::to_string(n) + ".TMP"), "");
-    IniStore store = Ini_New(1);
-    EXPECT_EQ(Ini_WriteToFile(store, target_.c_str()), INI_ERR_NO_TEMP_NAME);
-    Ini_Dispose(store);
+    for (int n = 4; n < 1000; ++n)
+        fs::create_symlink(root_ / "nowhere", dir_ / ("ini$$" + std::to_string(n) + ".TMP"));
+    const auto allTaken = strayFiles(dir_, "settings.ini");
+    EXPECT_EQ(saveSettings(target_, 2), INI_ERR_NO_TEMP_NAME);
+    EXPECT_EQ(zeb_test::readFile(target_), written);
+    EXPECT_EQ(strayFiles(dir_, "settings.ini"), allTaken);
 }
 
-TEST_F(WriteFailure, PermissionsOfTheOldFileAreKept) {
+TEST_P(WriteFailure, PermissionsOfTheOldFileAreKept) {
     zeb_test::writeFile(target_, kOldFile);
     fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(saveSettings(target_, 1), 1);
+    ASSERT_EQ(saveSettings(target_, 1), 0);
     EXPECT_EQ(fs::status(target_).permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
 }
+
+INSTANTIATE_TEST_SUITE_P(TempKinds, WriteFailure, zeb_test::kTempKinds, zeb_test::tempKindName);
 
 }  // namespace

@@ -1,12 +1,15 @@
-/* A C program built against an installed ZebLib: starts the engine and calls the library. */
+/* A C program built against an installed ZebLib: starts the engine and calls the library. With
+   the argument "window" it also makes a panel, which needs the engine's window-system layer. */
 #include <stdio.h>
+#include <string.h>
 
 #include <ZebLib.h>
 #include <rte.h>
 
 int main(int argc, char *argv[]) {
-    (void)argc;
     if (InitRTE(0, argv, 0) == 0) return 3;
     printf("weekday=%d\n", ZEB_GetWeekday(2008, 11, 26));
+    if (argc > 1 && strcmp(argv[1], "window") == 0)
+        printf("panel=%s\n", NewPanel(0, "probe", 10, 10, 50, 50) > 0 ? "made" : "refused");
     return 0;
 }

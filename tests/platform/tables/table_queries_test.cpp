@@ -1,7 +1,8 @@
 // Table calls agree with the table on screen: cell rectangles are where the table draws its
 // cells, in the panel's coordinates like the control's own top and left; cell values, types,
 // justification and column widths read back as set; the active cell and its caret follow the
-// table's current cell and editor.
+// table's current cell and editor. While a cell is edited, its value is the editor's text and
+// the editor shows it justified as the cell does.
 #include <QLineEdit>
 #include <QTableWidget>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "korean_text.h"
 #include "panel_widgets.h"
 #include "rte.h"
+#include "table_editing.h"
 
 using zeb_test::cp949;
 
@@ -38,6 +40,16 @@ protected:
         int value = -1;
         EXPECT_EQ(GetTableCellAttribute(panel, table, cell, attribute, &value), 0);
         return value;
+    }
+    std::string cellValue(Point cell) {
+        char buffer[64] = "";
+        EXPECT_EQ(GetTableCellVal(panel, table, cell, buffer, sizeof buffer), 0);
+        return buffer;
+    }
+    int caret() {
+        int offset = -1;
+        EXPECT_EQ(GetCtrlAttribute(panel, table, ATTR_CARET_OFFSET, &offset), 0);
+        return offset;
     }
     Point activeCell() {
         Point cell{-1, -1};
@@ -168,6 +180,86 @@ TEST_F(TableQueries, CaretIsTheCellEditorsCursor) {
     editor->setCursorPosition(1);  // as the user moves it
     ASSERT_EQ(GetCtrlAttribute(panel, table, ATTR_CARET_OFFSET, &caret), 0);
     EXPECT_EQ(caret, 1);
+}
+
+TEST_F(TableQueries, CellValueIsTheEditorsTextWhileTheCellIsEdited) {
+    ASSERT_EQ(SetTableCellVal(panel, table, Point{1, 2}, cp949(u8"가나").c_str()), 0);
+    ASSERT_EQ(SetTableCellVal(panel, table, Point{2, 2}, cp949(u8"옆 칸").c_str()), 0);
+    ASSERT_EQ(SetActiveTableCell(panel, table, Point{1, 2}), 0);
+    QLineEdit *editor = zeb_test::editCurrentCell(*widget, 1);
+    ASSERT_NE(editor, nullptr);
+    zeb_test::typeInto(editor, QString::fromUtf8(u8"다x"), QString::fromUtf8(u8"ㅎ"));
+    EXPECT_EQ(cellValue({1, 2}), cp949(u8"가다x나")) << "a composition in progress is not text yet";
+    EXPECT_EQ(caret(), 3);
+    EXPECT_EQ(widget->item(1, 0)->text(), QString::fromUtf8(u8"가나")) << "nothing committed";
+    EXPECT_EQ(cellValue({2, 2}), cp949(u8"옆 칸")) << "another cell keeps its own value";
+
+    zeb_test::pressKey(editor, Qt::Key_Escape);
+    EXPECT_EQ(cellValue({1, 2}), cp949(u8"가나")) << "a cancelled edit leaves the committed text";
+    EXPECT_EQ(caret(), 2);
+
+    editor = zeb_test::editCurrentCell(*widget, 2);
+    ASSERT_NE(editor, nullptr);
+    zeb_test::typeInto(editor, QString::fromUtf8(u8"라"));
+    zeb_test::pressKey(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits from the event loop
+    ASSERT_EQ(zeb_test::openEditor(*widget), nullptr);
+    EXPECT_EQ(widget->item(1, 0)->text(), QString::fromUtf8(u8"가나라"));
+    EXPECT_EQ(cellValue({1, 2}), cp949(u8"가나라"));
+}
+
+// The editor shows the text where the cell showed it, and a justification set while the user
+// types moves the text without losing what was typed.
+TEST_F(TableQueries, CellEditorIsJustifiedLikeItsCell) {
+    const struct {
+        int justify;
+        Qt::Alignment shown;
+    } cases[] = {
+        {CELL_JUSTIFY_CENTER_LEFT, Qt::AlignVCenter | Qt::AlignLeft},
+        {CELL_JUSTIFY_TOP_RIGHT, Qt::AlignTop | Qt::AlignRight},
+        {CELL_JUSTIFY_BOTTOM_CENTER, Qt::AlignBottom | Qt::AlignHCenter},
+    };
+    ASSERT_EQ(SetTableCellVal(panel, table, Point{2, 3}, cp949(u8"가나").c_str()), 0);
+    ASSERT_EQ(SetActiveTableCell(panel, table, Point{2, 3}), 0);
+    for (const auto &c : cases) {
+        ASSERT_EQ(SetTableCellAttribute(panel, table, Point{2, 3}, ATTR_CELL_JUSTIFY, c.justify),
+                  0);
+        QLineEdit *editor = zeb_test::editCurrentCell(*widget, 1);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->alignment(), c.shown) << "justify " << c.justify;
+        EXPECT_EQ(cellAttribute({2, 3}, ATTR_CELL_JUSTIFY), c.justify);
+        zeb_test::pressKey(editor, Qt::Key_Escape);
+    }
+
+    QLineEdit *editor = zeb_test::editCurrentCell(*widget, 1);
+    ASSERT_NE(editor, nullptr);
+    zeb_test::typeInto(editor, QString::fromUtf8(u8"다"));
+    ASSERT_EQ(SetTableCellAttribute(panel, table, Point{2, 3}, ATTR_CELL_JUSTIFY,
+                                    CELL_JUSTIFY_CENTER_RIGHT),
+              0);
+    EXPECT_EQ(editor->alignment(), Qt::AlignVCenter | Qt::AlignRight);
+    EXPECT_EQ(cellValue({2, 3}), cp949(u8"가다나"));
+    EXPECT_EQ(caret(), 2);
+    // A new value set by the program does reach the open editor.
+    ASSERT_EQ(SetTableCellVal(panel, table, Point{2, 3}, "xyz"), 0);
+    EXPECT_EQ(editor->text(), QStringLiteral("xyz"));
+    EXPECT_EQ(cellValue({2, 3}), "xyz");
+}
+
+// The caret and the value of the active cell are its own, even while another cell is edited.
+TEST_F(TableQueries, AnEditorOnAnotherCellIsNotTheActiveCells) {
+    ASSERT_EQ(SetTableCellVal(panel, table, Point{1, 1}, "abc"), 0);
+    ASSERT_EQ(SetTableCellVal(panel, table, Point{2, 1}, "xy"), 0);
+    ASSERT_EQ(SetActiveTableCell(panel, table, Point{1, 1}), 0);
+    widget->editItem(widget->item(0, 1));
+    QLineEdit *editor = zeb_test::openEditor(*widget);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(activeCell().x, 1) << "the edited cell did not become the active one";
+    editor->setText(QStringLiteral("xyz!"));
+    editor->setCursorPosition(1);
+    EXPECT_EQ(caret(), 3) << "the active cell is not being edited: the end of its text";
+    EXPECT_EQ(cellValue({1, 1}), "abc");
+    EXPECT_EQ(cellValue({2, 1}), "xyz!");
 }
 
 TEST(TableQueryErrors, OnlyTablesAnswer) {

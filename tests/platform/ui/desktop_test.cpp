@@ -38,6 +38,7 @@ protected:
     // Displays the panel and makes it the active window, as a user's click would.
     void show(int panel) {
         ASSERT_TRUE(displayActive(panel));
+        pumpFor(10);
         clearSeen();
     }
     // The control whose body holds the keyboard focus, or 0.

@@ -18,9 +18,9 @@ namespace {
 class Events : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = LoadPanel(0, "ui_test.pnl", 1);
+        panel = showActiveMainPanel();
         ASSERT_GT(panel, 0);
-        ASSERT_TRUE(displayActive(panel));
+        pumpFor(10);
         clearSeen();
     }
     void TearDown() override {

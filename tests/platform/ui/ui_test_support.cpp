@@ -45,6 +45,11 @@ std::vector<int> eventsOf(int panel, int id) {
     return events;
 }
 
+int showActiveMainPanel() {
+    const int panel = LoadPanel(0, "ui_test.pnl", 1);
+    return panel > 0 && displayActive(panel) ? panel : 0;
+}
+
 QWidget *bodyOf(int panel, int control) {
     for (QWidget *w : QApplication::allWidgets())
         if (w->property("rtePanel").toInt() == panel && w->property("rteControl").toInt() == control)
@@ -56,9 +61,7 @@ bool displayActive(int panel) {
     if (DisplayPanel(panel) != RTE_SUCCESS) return false;
     QWidget *window = bodyOf(panel, 2)->window();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) return false;
-    pumpFor(10);
-    return true;
+    return QTest::qWaitForWindowActive(window);
 }
 
 bool pumpUntil(const std::function<bool()> &done, int timeoutMs) {

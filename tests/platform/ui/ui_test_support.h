@@ -34,6 +34,10 @@ extern std::function<void(int panel, int control, int event)> onControlEvent;
 extern std::function<void(int panel, int event)> onPanelEvent;
 void clearSeen();
 
+// Loads the fixture file's main panel, shows it and waits until its window is active, so that
+// focus and keys reach it; returns its handle, or 0 when it did not come up.
+int showActiveMainPanel();
+
 // The widget marked as the body of (panel, control), or null.
 QWidget *bodyOf(int panel, int control);
 

@@ -1,0 +1,79 @@
+# Three Debian packages from one build (cpack -G DEB, or scripts/package):
+#   libzeblib1     the shared libraries: libZebLib.so.1, librte.so.1 and the engine's Qt layer
+#   libzeblib-dev  headers, the unversioned .so links, zeblib.pc and the CMake package
+#   zebvornix      the program, its desktop entry, icons, AppStream metainfo and manual page
+# Dependencies on other packages are computed by dpkg-shlibdeps; the packages' dependencies on
+# each other come from their components.
+set(ZEB_MAINTAINER "The ZEBVORNIX developers <developers@zebvornix.org>")
+
+# Every package carries the licence and a changelog in its documentation folder.
+function(zeb_package_documents component package)
+  set(ZEB_DEB_PACKAGE ${package})
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in
+    ${PROJECT_BINARY_DIR}/packaging/${package}/changelog @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz
+    COMMAND gzip -9nc changelog > changelog.gz
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging/${package}
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/${package}/changelog VERBATIM)
+  add_custom_target(zeb_changelog_${component} ALL
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+    ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endfunction()
+
+zeb_package_documents(libraries libzeblib1)
+zeb_package_documents(development libzeblib-dev)
+zeb_package_documents(program zebvornix)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zebvornix)
+set(CPACK_PACKAGE_VENDOR "The ZEBVORNIX developers")
+set(CPACK_PACKAGE_CONTACT "${ZEB_MAINTAINER}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_HOMEPAGE_URL https://zebvornix.org)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL libraries development program)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program needs this build's own libraries; their package comes from the component.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/lib ${PROJECT_BINARY_DIR}/platform)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_NAME libzeblib1)
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The loader's cache is refreshed by dpkg's ldconfig trigger (CPack's own maintainer scripts
+# call ldconfig as well, which lintian notes as redundant).
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libzeblib1/triggers)
+set(CPACK_COMPONENT_LIBRARIES_DESCRIPTION "settings, date-time and file utilities with a run-time engine
+ZebLib is a C library of a settings registry over an INI text store, a
+date-time record with calendar functions, input-method and panel
+placement, and file and path helpers. It runs on librte, a run-time engine
+whose window-system layer (over Qt 6 Widgets) is loaded only by programs
+that make windows.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzeblib-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS libraries)
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "development files of ZebLib and its run-time engine
+Headers (ZebLib.h, rte.h), the libraries' development links, a pkg-config
+file (zeblib) and a CMake package (find_package(ZebLib), target
+ZebLib::ZebLib) to build C and C++ programs against ZebLib.")
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME zebvornix)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_PROGRAM_DEPENDS libraries)
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "Korean desktop program with a clock and kept settings
+ZEBVORNIX shows the date and a running clock, a power switch with its lamp,
+a text field whose input-method window follows the caret, and a numeric
+setting. Settings are kept in the user's configuration folder; an
+administrator can ship defaults for every user.")
+
+include(CPack)

@@ -1,0 +1,12 @@
+# The one version of the project is project(... VERSION ...). Everything that shows it is made
+# from there:
+#   ZEB_VERSION_TEXT  - the program's own form, "v1.0.001" for 1.0.1 (patch in three digits)
+#   ZEB_RELEASE_DATE  - the date of this version's release, for the AppStream metainfo
+set(ZEB_RELEASE_DATE 2026-12-17)
+string(LENGTH "${PROJECT_VERSION_PATCH}" _patch_digits)
+set(_patch "${PROJECT_VERSION_PATCH}")
+while(_patch_digits LESS 3)
+  string(PREPEND _patch "0")
+  math(EXPR _patch_digits "${_patch_digits} + 1")
+endwhile()
+set(ZEB_VERSION_TEXT "v${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_patch}")

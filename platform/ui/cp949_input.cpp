@@ -1,0 +1,213 @@
+#include "ui/cp949_input.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QToolTip>
+#include <vector>
+
+#include "toolkit/codepage.h"
+
+namespace rte::ui {
+namespace {
+
+// How long the tooltip about refused characters stays, unless the user moves on first.
+constexpr int kRefusedTipMs = 3000;
+
+// One character of a UTF-16 text: a surrogate pair is one, a lone surrogate half is one too.
+struct Character {
+    char32_t code;
+    qsizetype length;
+};
+
+Character characterAt(QStringView text, qsizetype i) {
+    const QChar ch = text[i];
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(ch, text[i + 1]), 2};
+    return {ch.unicode(), 1};
+}
+
+// Refused characters as the tooltip lists them: each with its code, since the fonts may well
+// lack a glyph for it; one that cannot be drawn at all by its code alone. A long list is cut.
+QString describe(QStringView refused) {
+    constexpr int kMaxListed = 8;
+    QStringList parts;
+    for (qsizetype i = 0; i < refused.size();) {
+        const Character c = characterAt(refused, i);
+        if (parts.size() == kMaxListed) {
+            parts += QStringLiteral("…");
+            break;
+        }
+        const QString code = QStringLiteral("U+%1")
+                                 .arg(static_cast<uint>(c.code), 4, 16, QLatin1Char('0'))
+                                 .toUpper();
+        const bool drawable = QChar::isPrint(c.code) && !QChar::isSurrogate(c.code);
+        parts += drawable ? refused.mid(i, c.length).toString() + QStringLiteral(" (") + code +
+                                QLatin1Char(')')
+                          : code;
+        i += c.length;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// CP949 length of a text; a text that does not convert exactly (one a program set with bytes
+// that are not CP949) counts as the one byte each lost character becomes.
+std::size_t cp949Length(QStringView text) {
+    if (const auto exact = toCp949Exact(text)) return exact->size();
+    return toCp949(text).size();
+}
+
+// Calls visit(position, length, holds) for each character of `text`, in order.
+template <typename Visit>
+void walkCharacters(QStringView text, Visit visit) {
+    for (qsizetype i = 0; i < text.size();) {
+        const Character c = characterAt(text, i);
+        visit(i, c.length, cp949Holds(c.code));
+        i += c.length;
+    }
+}
+
+}  // namespace
+
+Cp949Split splitCp949(QStringView text) {
+    if (cp949HoldsAll(text)) return {text.toString(), {}};
+    Cp949Split out;
+    out.kept.reserve(text.size());
+    walkCharacters(text, [&](qsizetype at, qsizetype length, bool holds) {
+        const QStringView piece = text.mid(at, length);
+        if (holds)
+            out.kept += piece;
+        else if (!out.refused.contains(piece))
+            out.refused += piece;
+    });
+    return out;
+}
+
+void showRefused(QWidget *widget, const QString &refused) {
+    if (!widget || refused.isEmpty() || !widget->isVisible()) return;
+    const QRect caret = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at =
+        widget->mapToGlobal(caret.isValid() ? caret.bottomLeft() : QPoint(0, widget->height()));
+    QToolTip::showText(at, QStringLiteral("입력할 수 없는 글자: ") + describe(refused), widget,
+                       QRect(), kRefusedTipMs);
+}
+
+Cp949Validator::Cp949Validator(QObject *parent, int maxBytes)
+    : QValidator(parent), maxBytes_(maxBytes) {}
+
+QValidator::State Cp949Validator::validate(QString &input, int &pos) const {
+    if (filtering_) {
+        const Cp949Split split = splitCp949(input);
+        if (!split.refused.isEmpty()) {
+            showRefused(qobject_cast<QWidget *>(parent()), split.refused);
+            // Nothing but refused characters came in: the entry undoes the change as a whole,
+            // so it reports no edit.
+            if (split.kept == accepted_) return Invalid;
+            pos = static_cast<int>(splitCp949(QStringView(input).left(pos)).kept.size());
+            input = split.kept;
+        }
+    }
+    if (maxBytes_ > 0 && cp949Length(input) > static_cast<std::size_t>(maxBytes_)) return Invalid;
+    accepted_ = input;
+    return Acceptable;
+}
+
+void setGivenText(QLineEdit &edit, const QString &text) {
+    auto *filter =
+        const_cast<Cp949Validator *>(dynamic_cast<const Cp949Validator *>(edit.validator()));
+    if (filter) filter->filtering_ = false;
+    edit.setText(text);
+    if (filter) filter->filtering_ = true;
+}
+
+void Cp949PlainTextEdit::keyPressEvent(QKeyEvent *event) {
+    // The text of a key with Ctrl held is a control character, which the editor never inserts:
+    // such a key is a command, not input.
+    const QString text = event->text();
+    const bool input = !text.isEmpty() && text.front().category() != QChar::Other_Control;
+    const Cp949Split split = input ? splitCp949(text) : Cp949Split{};
+    if (split.refused.isEmpty()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    showRefused(this, split.refused);
+    if (split.kept.isEmpty()) {
+        event->accept();  // the key's only effect would have been the refused text
+        return;
+    }
+    QKeyEvent kept(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), split.kept,
+                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QPlainTextEdit::keyPressEvent(&kept);
+    event->setAccepted(kept.isAccepted());
+}
+
+void Cp949PlainTextEdit::inputMethodEvent(QInputMethodEvent *event) {
+    const Cp949Split split = splitCp949(event->commitString());
+    if (split.refused.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    showRefused(this, split.refused);
+    // The composition goes on as the input method shows it; only the commit is filtered.
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    kept.setCommitString(split.kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
+    event->setAccepted(kept.isAccepted());
+}
+
+void Cp949PlainTextEdit::insertFromMimeData(const QMimeData *source) {
+    // Only the plain text is taken (a text box holds nothing else), filtered.
+    if (!source || !source->hasText()) return;
+    const Cp949Split split = splitCp949(source->text());
+    showRefused(this, split.refused);
+    if (split.kept.isEmpty()) return;  // nothing left to insert: a selection stays as it is
+    QMimeData plain;
+    plain.setText(split.kept);
+    QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void limitCellEditor(QWidget *editor) {
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setValidator(new Cp949Validator(line));
+}
+
+bool cellTextStorable(QWidget *editor) {
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line || cp949HoldsAll(line->text())) return true;
+    showRefused(line, splitCp949(line->text()).refused);
+    return false;
+}
+
+QString dropRefused(QLineEdit &edit) {
+    const Cp949Split split = splitCp949(edit.text());
+    if (!split.refused.isEmpty()) edit.setText(split.kept);
+    return split.refused;
+}
+
+QString dropRefused(QPlainTextEdit &box) {
+    const QString text = box.document()->toPlainText();
+    if (cp949HoldsAll(text)) return {};
+    // Document positions count characters as the plain text does (a line break is one), so the
+    // refused characters are removed where they are, last first, and the caret stays put.
+    struct Span {
+        qsizetype at, length;
+    };
+    std::vector<Span> refused;
+    walkCharacters(text, [&](qsizetype at, qsizetype length, bool holds) {
+        if (!holds) refused.push_back({at, length});
+    });
+    QTextCursor cursor(box.document());
+    cursor.beginEditBlock();
+    for (auto span = refused.rbegin(); span != refused.rend(); ++span) {
+        cursor.setPosition(static_cast<int>(span->at));
+        cursor.setPosition(static_cast<int>(span->at + span->length), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    return splitCp949(text).refused;
+}
+
+}  // namespace rte::ui

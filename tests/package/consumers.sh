@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# A C and a C++ program build against the installed development package, with pkg-config alone
+# and with CMake's find_package, warnings as errors, and run.
+set -euo pipefail
+consumer_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM 2>/dev/null || true
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+check() { local out; out=$("$@"); [[ "$out" == "weekday=3" ]] || { echo "$* said: $out" >&2; exit 1; }; }
+flags=$(pkg-config --cflags --libs zeblib)
+cc -Wall -Wextra -Werror -o "$work/probe_c" "$consumer_dir/probe.c" $flags
+c++ -Wall -Wextra -Werror -o "$work/probe_cxx" "$consumer_dir/probe.cpp" $flags
+check "$work/probe_c"
+check "$work/probe_cxx"
+cmake -S "$consumer_dir" -B "$work/build" >/dev/null
+cmake --build "$work/build" >/dev/null
+check "$work/build/probe"
+check "$work/build/probe_cxx"
+# No RPATH in the installed libraries and program: /usr is a system library folder.
+for f in /usr/lib/*/libZebLib.so.1 /usr/lib/*/librte.so.1 /usr/bin/ZEBVORNIX; do
+  if readelf -d "$f" | grep -qE 'R(UN)?PATH'; then echo "$f carries an RPATH" >&2; exit 1; fi
+done
+echo "consumers: pkg-config and find_package, C and C++, built and ran"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Removes the packages (also after a failed step) and shows that nothing of them is left: every
+# file and link they installed is gone.
+set -euo pipefail
+state=$1
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zebvornix libzeblib-dev libzeblib1 >/dev/null
+left=0
+for list in "$state"/*.files; do
+  [[ -e "$list" ]] || continue
+  while IFS= read -r path; do
+    [[ -z "$path" || "$path" == "/." ]] && continue
+    # Folders are shared with other packages (/usr/share/doc, ...); files and links are ours.
+    if [[ -L "$path" || -f "$path" ]]; then echo "left behind: $path" >&2; left=1; fi
+  done < "$list"
+done
+for p in libzeblib1 libzeblib-dev zebvornix; do
+  if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q installed; then echo "$p still installed" >&2; left=1; fi
+done
+rm -rf "$state"
+[[ $left -eq 0 ]] && echo "removed: nothing of the packages is left"
