@@ -5,9 +5,9 @@
 #include "toolkit/codepage.h"
 #include "rte.h"
 #include "toolkit/variadic_calls.h"
+#include "ui/accessibility.h"
 #include "ui/control_access.h"
 #include "ui/control_values.h"
-#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/presentation.h"
 
@@ -89,8 +89,8 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
     auto c = controlFor(panel, control, result);
     if (!c) return result;
     c->callback = callback;
-    refreshClickThrough(*c);
     c->callbackData = callbackData;
+    refreshClickThrough(*c);
     return RTE_SUCCESS;
 }
 
