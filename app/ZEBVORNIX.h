@@ -93,6 +93,10 @@ void Proc_INI_Finish(void);
 void Proc_INI_Place(void);
 // ZEBVORNIX_AAA35_INI_Save
 int Proc_INI_Save(void);
+// The main panel's position read, then every setting saved to the user file.
+void Proc_INI_SaveAll(void);
+// The desktop session's save request (InstallSessionSaveCallback).
+void Proc_INI_SessionSave(void *callbackData);
 // ZEBVORNIX_AAA90_Finish
 void Proc_Finish(void);
 // ZEBVORNIX_AAA91_Finish_GloVar

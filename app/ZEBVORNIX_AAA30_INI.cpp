@@ -19,6 +19,9 @@ void Proc_INI_Initialize(void) {
 
     ini->ApplyCtrl(ini, INI_GROUP_ALL);
     Proc_INI_ApplyEx();
+    // From here until the registry is released, a desktop session that is saved (at logout,
+    // say) saves the settings as the shutdown would.
+    InstallSessionSaveCallback(Proc_INI_SessionSave, nullptr);
 }
 
 // Registers the settings in a fixed order; each key is the constant name of the control it

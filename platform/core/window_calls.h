@@ -22,6 +22,8 @@
     X(int, RunUserInterface, (void), (), RTE_ERR_NO_WINDOW_SYSTEM)                                 \
     X(int, QuitUserInterface, (int returnCode), (returnCode), RTE_ERR_NO_WINDOW_SYSTEM)            \
     X(int, ProcessSystemEvents, (void), (), RTE_ERR_NO_WINDOW_SYSTEM)                              \
+    X(int, InstallSessionSaveCallback, (SessionSaveCallbackPtr callback, void *callbackData),      \
+      (callback, callbackData), RTE_ERR_NO_WINDOW_SYSTEM)                                          \
     X(int, LoadPanel, (int parentPanel, const char *panelFileName, int panelResourceID),           \
       (parentPanel, panelFileName, panelResourceID), RTE_ERR_NO_WINDOW_SYSTEM)                     \
     X(int, NewPanel,                                                                               \

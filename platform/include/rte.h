@@ -179,6 +179,18 @@ RTE_API int QuitUserInterface(int returnCode);
 /* Delivers the events waiting now (callbacks included) and returns. */
 RTE_API int ProcessSystemEvents(void);
 
+/* ---- Desktop session ---------------------------------------------------------------------- */
+/* While the engine runs the program's windows, SIGTERM, SIGINT and SIGHUP end the program the
+   orderly way: a message or confirmation box that is up gets its Escape answer (no), then
+   RunUserInterface returns 0 as after QuitUserInterface(0), so the program's own shutdown runs
+   without asking anything. A second such signal ends the process at once. Signals that the
+   program handles itself or ignores are left alone. */
+typedef void (*SessionSaveCallbackPtr)(void *callbackData);
+/* The callback runs (on the user-interface thread) when the desktop's session manager asks
+   running programs to save their data: at logout, or when the session is saved. Null removes
+   it. */
+RTE_API int InstallSessionSaveCallback(SessionSaveCallbackPtr callback, void *callbackData);
+
 /* ---- Embedded files (panel files and pictures carried inside the program) ----------------- */
 /* Makes `data` (not copied; must live for the process) findable by file name (case-insensitive,
    any directory part ignored) for LoadPanel and for pictures named in panel files. */

@@ -14,15 +14,12 @@
 
 #include "toolkit/application.h"
 #include "rte.h"
+#include "screen/window_frame.h"
 
+namespace rte::screen {
 namespace {
 
-struct Frame {
-    int border;   // left edge, used for every side as callers expect
-    int caption;  // top edge above the border: the title bar
-};
-
-constexpr Frame kFrameBeforeAnyWindow{4, 20};
+constexpr WindowFrame kFrameBeforeAnyWindow{4, 20};
 
 bool isFramedWindow(const QWindow *window) {
     const Qt::WindowType type = window->type();
@@ -30,18 +27,20 @@ bool isFramedWindow(const QWindow *window) {
            (type == Qt::Window || type == Qt::Dialog);
 }
 
-Frame currentFrame() {
-    static std::optional<Frame> seen;
+}  // namespace
+
+WindowFrame windowFrame() {
+    static std::optional<WindowFrame> seen;
     for (const QWindow *window : QGuiApplication::topLevelWindows()) {
         if (!isFramedWindow(window)) continue;
         const QMargins m = window->frameMargins();
-        seen = Frame{m.left(), std::max(0, m.top() - m.left())};
+        seen = WindowFrame{m.left(), std::max(0, m.top() - m.left())};
         break;
     }
     return seen.value_or(kFrameBeforeAnyWindow);
 }
 
-}  // namespace
+}  // namespace rte::screen
 
 extern "C" {
 
@@ -54,8 +53,8 @@ RTE_API int GetSystemMetrics(int index) {
     // The bounding box of all monitors, as the monitor attributes report them.
     case SM_CXVIRTUALSCREEN: return primary->virtualGeometry().width();
     case SM_CYVIRTUALSCREEN: return primary->virtualGeometry().height();
-    case SM_CXFRAME: return currentFrame().border;
-    case SM_CYCAPTION: return currentFrame().caption;
+    case SM_CXFRAME: return rte::screen::windowFrame().border;
+    case SM_CYCAPTION: return rte::screen::windowFrame().caption;
     default: return 0;
     }
 }

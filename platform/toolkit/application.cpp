@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include "core/window_calls.h"
+#include "toolkit/session.h"
+#include "ui/accessibility.h"
 #include "ui/panels.h"
 
 namespace rte {
@@ -31,6 +33,9 @@ void decide() {
     // Windows come and go (logo, progress panel) while the program runs on; only
     // QuitUserInterface ends the loop.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop ends a session with signals and session-manager requests; the program's own
+    // exit path serves them. A host program that made its own application keeps its handling.
+    watchSession(*g_app);
 }
 
 }  // namespace
@@ -44,14 +49,20 @@ const CoreServices &core() {
 }
 
 QApplication *application() {
-    if (!g_decided) decide();
+    if (!g_decided) {
+        decide();
+        if (g_app) ui::installAccessibility();
+    }
     return g_app;
 }
 
 void endToolkit() {
     if (!g_app) return;
     ui::discardAllPanels();
-    if (g_owned) delete g_app;
+    if (g_owned) {
+        unwatchSession();
+        delete g_app;
+    }
     g_app = nullptr;
     g_owned = false;
     g_decided = false;

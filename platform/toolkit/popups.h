@@ -9,6 +9,9 @@ int messageBox(const char *title, const char *message);
 // Blocks until answered: 1 yes, 0 no (Escape and the close box answer no).
 int confirmBox(const char *title, const char *message);
 
+// Answers every box that is up as its Escape key would (the session is ending).
+void dismissBoxes();
+
 }  // namespace rte
 
 #endif

@@ -5,9 +5,11 @@
 #include "toolkit/codepage.h"
 #include "rte.h"
 #include "toolkit/variadic_calls.h"
+#include "ui/accessibility.h"
 #include "ui/control_access.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
+#include "ui/presentation.h"
 
 namespace rte::ui {
 namespace {
@@ -52,7 +54,9 @@ int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
 int setValueFromArguments(Control &control, va_list args) {
     const Value value = readValueArgument(control, args);
     if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;  // no value
-    return setControlValue(control, value) ? RTE_SUCCESS : RTE_ERR_INVALID_ATTRIBUTE;
+    if (!setControlValue(control, value)) return RTE_ERR_INVALID_ATTRIBUTE;
+    retellPictureOf(control);
+    return RTE_SUCCESS;
 }
 
 }  // namespace rte::ui
@@ -86,6 +90,7 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
     if (!c) return result;
     c->callback = callback;
     c->callbackData = callbackData;
+    refreshClickThrough(*c);
     return RTE_SUCCESS;
 }
 

@@ -20,6 +20,7 @@
 #include "toolkit/codepage.h"
 #include "rte.h"
 #include "toolkit/variadic_calls.h"
+#include "ui/accessibility.h"
 #include "ui/control_access.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
@@ -265,7 +266,10 @@ int setInt(Control &c, int attribute, int v) {
         if (c.kind == Kind::Timer) c.dimmed = v != 0;
         else body->setEnabled(v == 0);
         return RTE_SUCCESS;
-    case ATTR_VISIBLE: setControlVisible(c, v != 0); return RTE_SUCCESS;
+    case ATTR_VISIBLE:
+        setControlVisible(c, v != 0);
+        retellPictureOf(c);
+        return RTE_SUCCESS;
     case ATTR_LEFT:
     case ATTR_TOP:
     case ATTR_WIDTH:
@@ -351,7 +355,10 @@ int setDouble(Control &c, int attribute, double v) {
 int setText(Control &c, int attribute, const QString &v) {
     switch (attribute) {
     case ATTR_TEXT_FONT: return setFontPart(c, attribute, v);
-    case ATTR_LABEL_TEXT: setControlLabel(c, v); return RTE_SUCCESS;
+    case ATTR_LABEL_TEXT:
+        setControlLabel(c, v);
+        if (auto panel = findPanel(c.panel)) describeControl(*panel, c);
+        return RTE_SUCCESS;
     case ATTR_ON_TEXT:
     case ATTR_OFF_TEXT:
         if (c.kind != Kind::BinarySwitch) return RTE_ERR_INVALID_ATTRIBUTE;

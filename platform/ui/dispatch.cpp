@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <deque>
+#include <vector>
 
 #include "rte.h"
 #include "ui/model.h"
@@ -13,6 +14,7 @@ namespace {
 
 int g_suspended = 0;      // nesting count of waits without callbacks
 int g_callbackDepth = 0;  // nesting count of callbacks running
+std::vector<int> g_callbackPanels;  // the panel of each running callback, innermost last
 
 // Events that arrived during a wait without callbacks, delivered in order once it is over.
 std::deque<std::function<void()>> g_deferred;
@@ -35,8 +37,14 @@ void flushDeferred() {
 }
 
 struct DepthGuard {
-    DepthGuard() { ++g_callbackDepth; }
-    ~DepthGuard() { --g_callbackDepth; }
+    explicit DepthGuard(int panel) {
+        ++g_callbackDepth;
+        g_callbackPanels.push_back(panel);
+    }
+    ~DepthGuard() {
+        --g_callbackDepth;
+        g_callbackPanels.pop_back();
+    }
     DepthGuard(const DepthGuard &) = delete;
     DepthGuard &operator=(const DepthGuard &) = delete;
 };
@@ -47,6 +55,8 @@ bool callbacksSuspended() { return g_suspended > 0; }
 
 bool insideCallback() { return g_callbackDepth > 0; }
 
+int callbackPanel() { return g_callbackPanels.empty() ? 0 : g_callbackPanels.back(); }
+
 int callPanel(const std::shared_ptr<Panel> &panel, int event, int eventData1, int eventData2) {
     if (!panel || !panel->callback) return 0;
     const int handle = panel->handle;
@@ -55,7 +65,7 @@ int callPanel(const std::shared_ptr<Panel> &panel, int event, int eventData1, in
         }))
         return 0;
     std::shared_ptr<Panel> keep = panel;
-    DepthGuard depth;
+    DepthGuard depth(handle);
     return keep->callback(keep->handle, event, keep->callbackData, eventData1, eventData2);
 }
 
@@ -74,7 +84,7 @@ int callControl(const std::shared_ptr<Control> &control, int event, int eventDat
     // into itself again.
     if (event == EVENT_TIMER_TICK && control->callbackDepth > 0) return 0;
     std::shared_ptr<Control> keep = control;
-    DepthGuard depth;
+    DepthGuard depth(panel);
     ++keep->callbackDepth;
     const int result =
         keep->callback(keep->panel, keep->id, event, keep->callbackData, eventData1, eventData2);
@@ -91,7 +101,7 @@ void callMenu(int menuBar, int item) {
     const MenuCallbackPtr callback = it->second.callback;
     void *data = it->second.callbackData;
     const int panel = bar->panel;
-    DepthGuard depth;
+    DepthGuard depth(panel);
     callback(menuBar, item, data, panel);
 }
 

@@ -23,6 +23,9 @@ bool callbacksSuspended();
 // True while any callback of the engine runs (widgets are then deleted later, not at once).
 bool insideCallback();
 
+// The panel whose callback (panel, control or menu bar) runs innermost; 0 when none runs.
+int callbackPanel();
+
 // Panel callback with (panel, event, data, eventData1, eventData2). Returns what it returned, or
 // 0 when there is none or it was not delivered.
 int callPanel(const std::shared_ptr<Panel> &panel, int event, int eventData1 = 0,

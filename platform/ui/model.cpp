@@ -11,6 +11,7 @@
 #include "toolkit/application.h"
 #include "ui/dispatch.h"
 #include "ui/panel_window.h"
+#include "ui/popup_stack.h"
 #include "ui/registry.h"
 
 namespace rte::ui {
@@ -120,6 +121,8 @@ void discardPanel(int handle) {
         if (control->timer) control->timer->stop();
     panel->controls.clear();
     if (panel->menuBar) reg.menuBars.erase(panel->menuBar);
+    // Pop-ups this panel opened are its window's dialogs; they are panels of their own.
+    if (panel->window && panel->window->isWindow()) releaseDialogsOf(panel->window);
     deleteWidgetSafely(panel->window);
 }
 

@@ -10,6 +10,7 @@
 #define RTE_UI_MODEL_H
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <map>
 #include <memory>
@@ -69,6 +70,7 @@ struct Control {
     bool dimmed = false;         // timer: stored only (a timer has no widget to dim)
     int timerLeft = 0, timerTop = 0;  // timer: position as given (it has no widget)
     QString storedLabel;              // timer: its label, kept though never shown
+    QString constant;                 // its constant name in the panel file, when loaded from one
     bool sizeToText = false;          // text message made without a width: grows with its text
 
     bool modifiedSinceCommit = false;  // string, text box: edited since the last commit
@@ -103,6 +105,7 @@ struct Panel {
     std::map<int, std::shared_ptr<Control>> controls;
     int nextControlId = 1;
     bool popup = false;
+    QRect home;  // where the panel was made (panel file or NewPanel): its default place
 };
 
 // Lookups. Null when the handle is unknown.

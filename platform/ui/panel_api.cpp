@@ -15,6 +15,7 @@
 #include "ui/panel_window.h"
 #include "ui/panels.h"
 #include "ui/popup_stack.h"
+#include "ui/presentation.h"
 
 namespace rte::ui {
 
@@ -29,6 +30,7 @@ std::shared_ptr<Panel> createPanel(int parent, const QString &title, const QRect
     auto *window = new PanelWindow(panel->handle, parentPanel ? parentPanel->surface.data() : nullptr);
     window->setWindowTitle(title);
     window->setClientRect(client);
+    panel->home = window->clientRect();
     if (parentPanel) window->hide();  // a child panel waits for DisplayPanel like any other
     panel->window = window;
     panel->surface = window->surface();
@@ -62,6 +64,7 @@ std::shared_ptr<Panel> panelFor(int handle, int &result) {
 
 // Shows the window and waits, delivering no callback, until it is on screen and painted.
 void showDrawn(Panel &panel) {
+    presentPanel(panel);
     PanelWindow *w = panel.window;
     w->show();
     // Bring it to the front; the offscreen platform has no stacking and says so on every call.

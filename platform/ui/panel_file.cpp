@@ -157,7 +157,8 @@ ControlDef readControl(const QJsonValue &value, const QString &panelWhere, int i
                "value", "callback", "visible", "dimmed", "font", "justify", "maxEntryLength",
                "increment", "precision", "onText", "offText", "interval", "enabled", "picture",
                "rows", "columns", "columnWidth"});
-    textOf(o, "constant", where);  // documentation only, but it must be a text
+    // Names the control where it has no label (its accessible name).
+    c.constant = textOf(o, "constant", where).value_or(QString());
     const auto kind = textOf(o, "kind", where);
     if (!kind) fail(where, QStringLiteral("\"kind\" is missing"));
     bool known = false;

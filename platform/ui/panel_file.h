@@ -27,6 +27,7 @@ struct ControlDef {
     int top = 0, left = 0;
     std::optional<int> width, height;
     QString label;
+    QString constant;  // the control's constant name in the program
     QJsonValue value;  // checked against the kind; Undefined when absent
     QString callback;
     bool visible = true;

@@ -67,6 +67,7 @@ void applyFont(QWidget *body, const FontDef &def) {
 // Builds one control; false (with the reason) when a resource it names is missing.
 bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings, QString *error) {
     auto c = createControl(panel, def.id, def.kind, def.style, def.label, def.top, def.left);
+    c->constant = def.constant;
     applyFont(c->body, def.font);
     fitToText(*c);
     if (def.kind == Kind::Timer) {

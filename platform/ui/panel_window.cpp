@@ -1,11 +1,13 @@
 #include "ui/panel_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <algorithm>
 
 #include "rte.h"
 #include "ui/dispatch.h"
+#include "ui/keyboard.h"
 #include "ui/model.h"
 
 namespace rte::ui {
@@ -28,15 +30,29 @@ void PanelWindow::setMenuBar(QMenuBar *bar) {
     layOut();
 }
 
+namespace {
+
+// A Wayland compositor places top-level windows itself and never tells a client where they are
+// (Qt reports them at 0, 0).
+bool compositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
 QRect PanelWindow::clientRect() const {
     const QRect g = geometry();
-    return QRect(g.x(), g.y(), g.width(), g.height() - menuBarHeight_);
+    // There, a panel is where the program last put it, so that a position read back and saved
+    // is the one the program keeps, not the 0, 0 of a window system that does not say.
+    const QPoint at = isWindow() && compositorPlacesWindows() ? requestedPosition_ : g.topLeft();
+    return QRect(at.x(), at.y(), g.width(), g.height() - menuBarHeight_);
 }
 
 void PanelWindow::setClientRect(const QRect &rect) {
     // A window cannot be empty; a panel made with no size gets the smallest one.
     const int width = std::max(rect.width(), 1);
     const int height = std::max(rect.height(), 1);
+    requestedPosition_ = rect.topLeft();
     setGeometry(rect.x(), rect.y(), width, height + menuBarHeight_);
     layOut();
 }
@@ -56,6 +72,15 @@ void PanelWindow::closeEvent(QCloseEvent *event) {
     // (the program hides, discards or quits). Without a callback the request is ignored.
     event->ignore();
     callPanel(findPanel(panel_), EVENT_CLOSE);
+}
+
+void PanelWindow::keyPressEvent(QKeyEvent *event) {
+    if (servePanelKey(*this, event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool PanelWindow::focusNextPrevChild(bool next) {
+    return moveFocusInReadingOrder(*this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void PanelWindow::changeEvent(QEvent *event) {

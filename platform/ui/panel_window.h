@@ -37,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void layOut();
@@ -45,6 +47,7 @@ private:
     QWidget *surface_;
     QPointer<QMenuBar> menuBar_;
     int menuBarHeight_ = 0;
+    QPoint requestedPosition_;  // the client area's top-left as last set
 };
 
 }  // namespace rte::ui

@@ -2,17 +2,23 @@
 //
 // A pop-up is an ordinary panel shown application-modal: while it is up, the other panels get
 // no user input, but InstallPopup returns at once and the program's event loop keeps running
-// (the pop-up's own callbacks remove it). Removing hides the panel and makes it an ordinary
-// panel again, so it can be displayed or installed anew later.
+// (the pop-up's own callbacks remove it). While installed it is a dialog of the panel that
+// opened it: transient for that window (the window manager keeps it above its owner, gives it
+// no taskbar entry of its own, and a Wayland compositor places it over its owner). Removing
+// hides the panel and makes it an ordinary top-level panel again, so it can be displayed or
+// installed anew later.
+#include "ui/popup_stack.h"
+
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
+#include "ui/dispatch.h"
 #include "ui/model.h"
 #include "ui/panel_window.h"
-#include "ui/popup_stack.h"
 
 namespace rte::ui {
 namespace {
@@ -22,14 +28,32 @@ std::vector<int> &stack() {
     return popups;
 }
 
+// A top-level window that is shown and is not `except`'s.
+QWidget *shownWindowOf(int panel, int except) {
+    if (panel == 0 || panel == except) return nullptr;
+    auto p = findPanel(panel);
+    if (!p || !p->window || !p->window->isVisible()) return nullptr;
+    return p->window->window();
+}
+
+// Reparenting keeps neither the place nor the flags of a window: both are set again.
+void makeDialogOf(PanelWindow &window, QWidget *owner) {
+    const QRect client = window.clientRect();
+    window.setParent(owner, owner ? Qt::Dialog : Qt::Window);
+    window.setClientRect(client);
+}
+
+void takeDown(Panel &p) {
+    p.window->hide();
+    p.window->setWindowModality(Qt::NonModal);
+    if (p.window->parentWidget()) makeDialogOf(*p.window, nullptr);
+    p.popup = false;
+}
+
 void removeTopmost() {
     const int handle = stack().back();
     stack().pop_back();
-    if (auto p = findPanel(handle); p && p->window) {
-        p->window->hide();
-        p->window->setWindowModality(Qt::NonModal);
-        p->popup = false;
-    }
+    if (auto p = findPanel(handle); p && p->window) takeDown(*p);
 }
 
 }  // namespace
@@ -37,10 +61,32 @@ void removeTopmost() {
 void forgetPopup(int panel) {
     auto &s = stack();
     s.erase(std::remove(s.begin(), s.end(), panel), s.end());
-    if (auto p = findPanel(panel); p && p->window && p->popup) {
-        p->window->hide();
-        p->window->setWindowModality(Qt::NonModal);
-        p->popup = false;
+    if (auto p = findPanel(panel); p && p->window && p->popup) takeDown(*p);
+}
+
+bool isPopup(int panel) {
+    auto p = findPanel(panel);
+    return p && p->popup;
+}
+
+QWidget *activePanelWindow(int except) {
+    if (QWidget *active = QApplication::activeWindow()) {
+        for (QWidget *w = active; w; w = w->parentWidget())
+            if (auto *panelWindow = dynamic_cast<PanelWindow *>(w); panelWindow && panelWindow->isWindow())
+                if (QWidget *shown = shownWindowOf(panelWindow->panel(), except)) return shown;
+    }
+    for (auto it = stack().rbegin(); it != stack().rend(); ++it)
+        if (QWidget *shown = shownWindowOf(*it, except)) return shown;
+    return shownWindowOf(callbackPanel(), except);
+}
+
+void releaseDialogsOf(QWidget *window) {
+    if (!window) return;
+    for (int handle : panelHandles()) {
+        auto p = findPanel(handle);
+        if (p && p->window && p->window->isWindow() && p->window->parentWidget() &&
+            p->window->parentWidget()->window() == window)
+            makeDialogOf(*p->window, nullptr);
     }
 }
 
@@ -55,8 +101,10 @@ RTE_API int InstallPopup(int panel) {
     if (!p || !p->window) return RTE_ERR_INVALID_PANEL;
     if (!p->window->isWindow()) return RTE_ERR_INVALID_PANEL;  // only top-level panels pop up
     if (p->popup) forgetPopup(panel);  // installed again: it becomes the topmost
-    // Modality can only change while the window is hidden.
+    // Modality and the owner can only change while the window is hidden.
+    QWidget *owner = activePanelWindow(panel);
     p->window->hide();
+    if (owner) makeDialogOf(*p->window, owner);
     p->window->setWindowModality(Qt::ApplicationModal);
     p->popup = true;
     stack().push_back(panel);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/codepage.h"
+#include "ui/accessibility.h"
 #include "common/cp949.h"
 
 namespace rte::ui {
@@ -14,6 +15,7 @@ void LedWidget::setOn(bool on) {
     if (on_ == on) return;
     on_ = on;
     update();
+    announceLampChange(this);
 }
 
 void LedWidget::paintEvent(QPaintEvent *) {

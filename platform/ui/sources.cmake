@@ -1,6 +1,7 @@
 # The user-interface object model: panels, controls, menu bars, pop-ups, timers, the event loop
 # and the panel-file loader.
 list(APPEND RTE_QT_SOURCES
+  ui/accessibility.cpp
   ui/control_api.cpp
   ui/control_attributes.cpp
   ui/control_events.cpp
@@ -9,6 +10,7 @@ list(APPEND RTE_QT_SOURCES
   ui/default_font.cpp
   ui/dispatch.cpp
   ui/event_loop.cpp
+  ui/keyboard.cpp
   ui/menus.cpp
   ui/model.cpp
   ui/panel_api.cpp
@@ -16,5 +18,7 @@ list(APPEND RTE_QT_SOURCES
   ui/panel_loader.cpp
   ui/panel_window.cpp
   ui/popup_stack.cpp
+  ui/presentation.cpp
+  ui/reading_order.cpp
   ui/simple_widgets.cpp
 )

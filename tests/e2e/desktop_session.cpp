@@ -23,7 +23,7 @@ std::vector<char32_t> codePoints(const std::string &utf8) {
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession(const std::string &screen) : server_(screen) {
     if (!server_.started()) return;
     display_ = server_.display();
 
@@ -128,6 +128,13 @@ void XSession::key(const std::string &window, const std::string &keys) const {
 
 void XSession::closeBox(const std::string &window) const {
     run({"wmctrl", "-i", "-c", window});
+}
+
+std::optional<std::string> XSession::transientFor(const std::string &window) const {
+    const ProcessResult r = run({"xprop", "-id", window, "WM_TRANSIENT_FOR"});
+    const auto hash = r.out.find("# ");
+    if (r.exitStatus != 0 || hash == std::string::npos) return std::nullopt;
+    return std::to_string(std::stoul(r.out.substr(hash + 2), nullptr, 16));
 }
 
 void XSession::moveTo(const std::string &window, int left, int top) const {

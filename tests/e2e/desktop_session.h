@@ -26,7 +26,8 @@ struct WindowGeometry {
 
 class XSession {
 public:
-    XSession();  // check ok() before use
+    // An X server with one screen of `screen` (WIDTHxHEIGHTxDEPTH); check ok() before use.
+    explicit XSession(const std::string &screen = "1280x1024x24");
     ~XSession();
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
@@ -51,6 +52,8 @@ public:
     void key(const std::string &window, const std::string &keys) const;
     void closeBox(const std::string &window) const;  // the window manager's close request
     void moveTo(const std::string &window, int left, int top) const;
+    // The window a window is transient for (WM_TRANSIENT_FOR), as xdotool names windows.
+    std::optional<std::string> transientFor(const std::string &window) const;
 
     std::string logDirectory() const { return dir_.str(); }
 

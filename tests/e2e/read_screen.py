@@ -1,12 +1,22 @@
 #!/usr/bin/python3
 # read_screen.py PID - prints what the process PID shows, as a screen reader reads it over the
-# accessibility bus: for each of its windows a line "window<TAB>TITLE<TAB>FLAGS", then one line
-# per element inside it, "ROLE<TAB>NAME<TAB>TEXT<TAB>FLAGS", in the order of the tree. FLAGS is a
-# comma-separated list of "showing" and "checked"; tabs and line breaks inside texts are shown
-# as blanks. Exit status 1 when no application of that process is on the bus.
+# accessibility bus: for each of its windows a line "window<TAB>TITLE<TAB>FLAGS<TAB>ROLE", then
+# one line per element inside it, "ROLE<TAB>NAME<TAB>TEXT<TAB>FLAGS<TAB>SPOKEN ROLE", in the
+# order of the tree. FLAGS is a comma-separated list of "showing", "checked", "focused" and
+# "editable"; the spoken role is the one a screen reader says ("indicator"); tabs and line
+# breaks inside texts are shown as blanks. Exit status 1 when no application of that process is
+# on the bus.
+#
+# read_screen.py --press PID NAME - presses the element called NAME through its first
+# accessible action, as a screen reader's user does, and prints the "checked" state changes
+# announced in the second after it, one "NAME=0|1" a line.
 import sys
 
 import pyatspi
+from gi.repository import GLib
+
+FLAGS = [("showing", pyatspi.STATE_SHOWING), ("checked", pyatspi.STATE_CHECKED),
+         ("focused", pyatspi.STATE_FOCUSED), ("editable", pyatspi.STATE_EDITABLE)]
 
 
 def clean(text):
@@ -15,12 +25,7 @@ def clean(text):
 
 def flags(accessible):
     states = accessible.getState()
-    shown = []
-    if states.contains(pyatspi.STATE_SHOWING):
-        shown.append("showing")
-    if states.contains(pyatspi.STATE_CHECKED):
-        shown.append("checked")
-    return ",".join(shown)
+    return ",".join(name for name, state in FLAGS if states.contains(state))
 
 
 def text_of(accessible):
@@ -34,23 +39,47 @@ def walk(accessible):
     for child in accessible:
         if child is None:
             continue
-        print("\t".join([child.getRoleName(), clean(child.name), clean(text_of(child)),
-                         flags(child)]))
-        walk(child)
+        yield child
+        yield from walk(child)
 
 
-def main():
-    pid = int(sys.argv[1])
-    found = False
+def application(pid):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.get_process_id() != pid:
-            continue
-        found = True
-        for window in app:
-            print("\t".join(["window", clean(window.name), flags(window)]))
-            walk(window)
-    return 0 if found else 1
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def show(pid):
+    app = application(pid)
+    if app is None:
+        return 1
+    for window in app:
+        print("\t".join(["window", clean(window.name), flags(window), window.getRoleName()]))
+        for child in walk(window):
+            print("\t".join([child.getRoleName(), clean(child.name), clean(text_of(child)),
+                             flags(child), child.getLocalizedRoleName()]))
+    return 0
+
+
+def press(pid, name):
+    app = application(pid)
+    target = next((e for e in walk(app) if e.name == name), None) if app else None
+    if target is None:
+        return 1
+
+    def announced(event):
+        print("%s=%d" % (event.source.name, event.detail1))
+        sys.stdout.flush()
+
+    pyatspi.Registry.registerEventListener(announced, "object:state-changed:checked")
+    GLib.timeout_add(200, lambda: target.queryAction().doAction(0) and False)
+    GLib.timeout_add(1200, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if sys.argv[1] == "--press":
+        sys.exit(press(int(sys.argv[2]), sys.argv[3]))
+    sys.exit(show(int(sys.argv[1])))

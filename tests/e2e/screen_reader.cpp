@@ -51,22 +51,42 @@ std::vector<ShownElement> ScreenReader::read(pid_t pid) const {
     std::vector<ShownElement> shown;
     if (r.exitStatus != 0) return shown;
     std::istringstream lines(r.out);
-    std::string window;
+    std::string window, windowRole;
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string> fields;
         std::istringstream parts(line);
         for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
-        fields.resize(4);
+        fields.resize(5);
         if (fields[0] == "window") {
             window = fields[1];
+            windowRole = fields[3];
             continue;
         }
-        const std::string &flags = fields[3];
-        shown.push_back({window, fields[0], fields[1], fields[2],
-                         flags.find("showing") != std::string::npos,
-                         flags.find("checked") != std::string::npos});
+        const auto flag = [&fields](const char *name) {
+            std::istringstream flags(fields[3]);
+            for (std::string f; std::getline(flags, f, ',');)
+                if (f == name) return true;
+            return false;
+        };
+        shown.push_back({window, fields[0], fields[1], fields[2], flag("showing"),
+                         flag("checked"), flag("focused"), flag("editable"), fields[4],
+                         windowRole});
     }
     return shown;
+}
+
+std::vector<std::string> ScreenReader::pressAndListen(pid_t pid, const std::string &name) const {
+    ProcessOptions options;
+    options.env = env_;
+    options.timeout = std::chrono::seconds(20);
+    const ProcessResult r = runProcess(
+        {"/usr/bin/python3", ZEB_READ_SCREEN_SCRIPT, "--press", std::to_string(pid), name},
+        options);
+    std::vector<std::string> announced;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) announced.push_back(line);
+    return announced;
 }
 
 std::optional<ShownElement> findShown(const std::vector<ShownElement> &shown,

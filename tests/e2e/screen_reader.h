@@ -26,6 +26,10 @@ struct ShownElement {
     std::string text;    // an editable field's text
     bool showing = false;
     bool checked = false;
+    bool focused = false;
+    bool editable = false;
+    std::string spokenRole;  // the role as a screen reader says it ("indicator")
+    std::string windowRole;  // the window's own role: "frame", "dialog"
 };
 
 class ScreenReader {
@@ -41,6 +45,10 @@ public:
     // What process `pid` shows now, window by window in the order of its tree; empty when it is
     // not (yet) on the bus.
     std::vector<ShownElement> read(pid_t pid) const;
+    // Presses the element called `name` through its accessible action, as a screen reader's
+    // user does, and returns the "checked" changes announced in the second after it, each as
+    // "NAME=0" or "NAME=1".
+    std::vector<std::string> pressAndListen(pid_t pid, const std::string &name) const;
     std::string logDirectory() const { return dir_.str(); }
 
 private:

@@ -19,6 +19,7 @@
 #include "environment.h"
 #include "korean_input_method.h"
 #include "process.h"
+#include "program_test.h"
 #include "program_under_test.h"
 #include "screen_reader.h"
 #include "test_locale.h"
@@ -30,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kPanelHeight = 459;  // the main panel's client height, without its menu bar
 constexpr const char *kMainWindow = "ZEBVORNIX v1.0.001";
 
 // The clock's two texts: "hh:mm:ss", and the date, which alone holds "년 ".
@@ -53,38 +53,8 @@ std::string describe(const std::vector<ShownElement> &shown) {
     return text;
 }
 
-class ZebvornixE2E : public testing::Test {
+class ZebvornixE2E : public ProgramTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session_.ok()) << "no X session; logs in " << session_.logDirectory();
-        fs::create_directory(programDir());
-        program_ = std::make_unique<ProgramUnderTest>(session_, programDir());
-    }
-
-    fs::path programDir() const { return root_ / "program"; }
-    std::string userFile() const { return program_->readFile("ZEBVORNIX.ini"); }
-    void writeFile(const std::string &name, const std::string &text) const {
-        std::ofstream(program_->file(name), std::ios::binary) << text;
-    }
-    // Starts the program; fails the test when the main window does not come up.
-    std::string start(RunAs user = RunAs::Self) {
-        const auto window = program_->start(user);
-        EXPECT_TRUE(window.has_value()) << "no main window; program said:\n" << program_->log();
-        return window.value_or("");
-    }
-    void closeAndExpectCleanExit() {
-        const auto status = program_->closeAndConfirm();
-        ASSERT_TRUE(status.has_value()) << "the program did not end";
-        EXPECT_EQ(status->code, 0) << "signal " << status->signal << "\n" << program_->log();
-    }
-    // Height of the menu bar above the panel's client area in the program's X window.
-    int menuBarHeight(const std::string &window) const {
-        return session_.geometry(window).value_or(WindowGeometry{}).height - kPanelHeight;
-    }
-    // Clicks a point given in the main panel's coordinates.
-    void clickPanel(const std::string &window, int left, int top) const {
-        session_.click(window, left, top + menuBarHeight(window));
-    }
     // Whether the program shows a tooltip (the window manager's window type tells it).
     bool tooltipShown() const {
         for (const std::string &id : session_.windows(program_->pid(), "")) {
@@ -123,9 +93,6 @@ protected:
         return found.value_or(ShownElement{});
     }
 
-    XSession session_;
-    TempDir root_;
-    std::unique_ptr<ProgramUnderTest> program_;
     std::unique_ptr<ScreenReader> reader_;
 };
 

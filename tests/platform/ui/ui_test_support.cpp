@@ -47,10 +47,7 @@ std::vector<int> eventsOf(int panel, int id) {
 
 int showActiveMainPanel() {
     const int panel = LoadPanel(0, "ui_test.pnl", 1);
-    if (panel <= 0 || DisplayPanel(panel) != RTE_SUCCESS) return 0;
-    QWidget *window = bodyOf(panel, 2)->window();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? panel : 0;
+    return panel > 0 && displayActive(panel) ? panel : 0;
 }
 
 QWidget *bodyOf(int panel, int control) {
@@ -58,6 +55,13 @@ QWidget *bodyOf(int panel, int control) {
         if (w->property("rtePanel").toInt() == panel && w->property("rteControl").toInt() == control)
             return w;
     return nullptr;
+}
+
+bool displayActive(int panel) {
+    if (DisplayPanel(panel) != RTE_SUCCESS) return false;
+    QWidget *window = bodyOf(panel, 2)->window();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 bool pumpUntil(const std::function<bool()> &done, int timeoutMs) {

@@ -41,6 +41,10 @@ int showActiveMainPanel();
 // The widget marked as the body of (panel, control), or null.
 QWidget *bodyOf(int panel, int control);
 
+// Displays the panel and makes its window the active one, as a user's click would; true when
+// it became active.
+bool displayActive(int panel);
+
 // Runs the toolkit's events until `done` or the timeout (ms); returns done().
 bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 3000);
 // Runs the toolkit's events for `ms` milliseconds.

@@ -1,0 +1,84 @@
+#include "ui/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "rte.h"
+#include "ui/dispatch.h"
+#include "ui/model.h"
+#include "ui/panel_window.h"
+#include "ui/popup_stack.h"
+#include "ui/reading_order.h"
+
+namespace rte::ui {
+namespace {
+
+// The controls Tab stops at, in reading order.
+std::vector<QWidget *> tabStops(const Panel &panel) {
+    std::vector<QWidget *> stops;
+    for (const auto &c : readingOrder(panel)) {
+        QWidget *w = c->body;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
+            stops.push_back(w);
+    }
+    return stops;
+}
+
+}  // namespace
+
+void focusFirstControl(const Panel &panel) {
+    if (!panel.window || panel.window->focusWidget()) return;
+    const auto stops = tabStops(panel);
+    // A hidden window keeps this as the control that takes the focus when it is activated.
+    if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
+}
+
+bool moveFocusInReadingOrder(PanelWindow &window, bool forward) {
+    if (!window.isWindow()) return false;
+    auto panel = findPanel(window.panel());
+    if (!panel) return false;
+    const auto stops = tabStops(*panel);
+    if (stops.empty()) return false;
+    QWidget *focus = QApplication::focusWidget();
+    auto at = std::find_if(stops.begin(), stops.end(), [focus](QWidget *stop) {
+        return stop == focus || stop->isAncestorOf(focus);
+    });
+    QWidget *next = nullptr;
+    if (at == stops.end()) {
+        // The focus is nowhere yet, or on the window itself; elsewhere (a child panel) Qt moves it.
+        if (focus && focus != &window && focus != panel->surface) return false;
+        next = forward ? stops.front() : stops.back();
+    } else if (forward) {
+        next = at + 1 == stops.end() ? stops.front() : *(at + 1);
+    } else {
+        next = at == stops.begin() ? stops.back() : *(at - 1);
+    }
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool servePanelKey(PanelWindow &window, QKeyEvent *event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Buttons of a plain window (not a dialog) leave Return to their window.
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (!button || !window.isAncestorOf(button) || !button->isEnabled()) return false;
+        if (!event->isAutoRepeat()) button->click();
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (!window.isWindow() || !isPopup(window.panel())) return false;
+        if (!event->isAutoRepeat()) callPanel(findPanel(window.panel()), EVENT_CLOSE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace rte::ui

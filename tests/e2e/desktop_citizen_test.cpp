@@ -1,0 +1,377 @@
+// The real ZEBVORNIX as one program among others on a Linux desktop: ended by the session's
+// signals, its dialogs tied to its window, worked from the keyboard, read by a screen reader
+// over AT-SPI, opening where it can be reached when a monitor has gone, and running natively on
+// a Wayland compositor.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "../app/ini_text.h"
+#include "desktop_session.h"
+#include "environment.h"
+#include "program_test.h"
+#include "screen_reader.h"
+#include "wayland_session.h"
+
+namespace zeb_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kDefaultTop = 30, kDefaultLeft = 172;  // where the panel file puts the main panel
+
+class DesktopCitizen : public ProgramTest {
+protected:
+    using ProgramTest::ProgramTest;
+
+    void writeUserFile(const std::string &text) const { writeFile("ZEBVORNIX.ini", text); }
+    // For a program whose exit question is off: the close box ends it.
+    void closeWithoutQuestion(const std::string &main) {
+        session_.closeBox(main);
+        ASSERT_TRUE(program_->waitExit(20s).has_value()) << "the close box did not end it";
+    }
+    // The main window is at its default place, and the file still holds `savedLeft`.
+    void expectAtTheDefaultPlace(const std::string &main, int savedLeft) {
+        const auto place = session_.geometry(main);
+        ASSERT_TRUE(place.has_value());
+        EXPECT_EQ(place->top, kDefaultTop);
+        EXPECT_EQ(place->left, kDefaultLeft);
+        EXPECT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"), std::to_string(savedLeft));
+    }
+    // A visible window of the program whose title is exactly `title` (the name match of
+    // xdotool is loose, so the title is checked again).
+    std::optional<std::string> window(const std::string &title, std::chrono::milliseconds wait) {
+        std::optional<std::string> found;
+        waitFor(
+            [&] {
+                for (const std::string &id : session_.windows(program_->pid(), "^" + title + "$")) {
+                    const ProcessResult r = session_.run({"xdotool", "getwindowname", id});
+                    if (r.out == title + "\n") found = id;
+                }
+                return found.has_value();
+            },
+            wait);
+        return found;
+    }
+    // File > ... menus: "파일" first, then Right to the menu wanted, Return on its item.
+    void openMenu(const std::string &main, int menusToTheRight) {
+        session_.click(main, 20, menuBarHeight(main) / 2);
+        for (int i = 0; i < menusToTheRight; ++i) session_.key(main, "Right");
+        session_.key(main, "Return");
+    }
+    std::optional<std::string> openOptionDialog(const std::string &main) {
+        openMenu(main, 1);
+        return window("Option", 10s);
+    }
+    std::optional<std::string> openAbout(const std::string &main) {
+        openMenu(main, 3);
+        return window("About", 10s);
+    }
+    bool gone(const std::string &title) { return !window(title, 0ms).has_value(); }
+};
+
+// What a session's end, systemd or a terminal sends: no question, the usual shutdown (the
+// settings saved, the text committed before included), status 0.
+TEST_F(DesktopCitizen, TerminationSignalsEndTheProgramTheOrderlyWay) {
+    const struct {
+        int signal;
+        const char *name;
+    } signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto &s : signals) {
+        SCOPED_TRACE(s.name);
+        fs::remove(program_->file("ZEBVORNIX.ini"));
+        const std::string main = start();
+        session_.click(main, 260, 303 + menuBarHeight(main));  // the text field
+        session_.type(main, s.name);
+        session_.key(main, "Return");
+        ASSERT_EQ(::kill(program_->pid(), s.signal), 0);
+        const auto status = program_->waitExit(20s);
+        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        EXPECT_EQ(status->code, 0) << "signal " << status->signal << "\n" << program_->log();
+        EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), s.name) << userFile();
+        EXPECT_TRUE(iniValue(userFile(), "Environment", "posPANEL.top").has_value());
+    }
+}
+
+// A session that ends while the exit question waits for an answer does not wait for it.
+TEST_F(DesktopCitizen, SigtermWhileTheExitQuestionIsUpEndsWithoutAnAnswer) {
+    const std::string main = start();
+    session_.closeBox(main);
+    ASSERT_TRUE(program_->question(10s).has_value()) << "no exit question";
+    ASSERT_EQ(::kill(program_->pid(), SIGTERM), 0);
+    const auto status = program_->waitExit(20s);
+    ASSERT_TRUE(status.has_value()) << "the program waited for the answer";
+    EXPECT_EQ(status->code, 0) << "signal " << status->signal;
+    EXPECT_TRUE(iniValue(userFile(), "Option", "chkConfirmExit").has_value()) << userFile();
+}
+
+// The option dialog, the About box and the exit question are dialogs of the main window
+// (transient for it) and open over it, wherever it has been moved.
+TEST_F(DesktopCitizen, DialogsBelongToTheMainWindowAndOpenOverIt) {
+    const std::string main = start();
+    session_.moveTo(main, 420, 300);
+    ASSERT_TRUE(waitFor([&] { return session_.geometry(main)->left == 420; }, 5s));
+    const WindowGeometry mainPlace = *session_.geometry(main);
+    const auto expectOverMain = [&](const std::string &dialog) {
+        EXPECT_EQ(session_.transientFor(dialog), main);
+        const auto place = session_.geometry(dialog);
+        ASSERT_TRUE(place.has_value());
+        // Centred over the main window, give or take the frames.
+        EXPECT_NEAR(place->left + place->width / 2, mainPlace.left + mainPlace.width / 2, 25);
+        EXPECT_NEAR(place->top + place->height / 2, mainPlace.top + mainPlace.height / 2, 25);
+    };
+
+    const auto option = openOptionDialog(main);
+    ASSERT_TRUE(option.has_value()) << "the option dialog did not open";
+    expectOverMain(*option);
+    session_.key(*option, "Escape");
+    ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s)) << "Escape did not close it";
+
+    const auto about = openAbout(main);
+    ASSERT_TRUE(about.has_value()) << "the About box did not open";
+    expectOverMain(*about);
+    session_.click(*about, 250, 80);  // on the title drawn over the picture
+    EXPECT_TRUE(waitFor([&] { return gone("About"); }, 5s));
+
+    session_.closeBox(main);
+    const auto question = program_->question(10s);
+    ASSERT_TRUE(question.has_value()) << "no exit question";
+    expectOverMain(*question);
+    session_.key(*question, "Return");
+    const auto status = program_->waitExit(20s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->code, 0);
+}
+
+// In the option dialog Tab goes down the options and on to the buttons, Return presses the
+// focused one and Escape is Cancel; the About box ignores keys and closes on a click on any
+// text drawn on its picture.
+TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
+    const std::string main = start();
+    auto option = openOptionDialog(main);
+    ASSERT_TRUE(option.has_value());
+    session_.click(*option, 50, 97);  // "Opt1": on, and the focus is there
+    session_.key(*option, "Escape");  // Cancel: nothing is saved
+    ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s));
+    EXPECT_FALSE(fs::exists(program_->file("ZEBVORNIX.ini")));
+
+    option = openOptionDialog(main);
+    ASSERT_TRUE(option.has_value());
+    session_.click(*option, 50, 97);     // "Opt1" on again
+    session_.key(*option, "Tab");        // "옵션타임"
+    session_.key(*option, "Tab");        // "확 인"
+    session_.key(*option, "Return");     // OK: taken, saved, closed
+    ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s)) << "Return did not press OK";
+    EXPECT_EQ(iniValue(userFile(), "Option", "chkOpt1"), "1") << userFile();
+
+    for (const auto &[x, y] : {std::pair{250, 80}, {270, 118}, {350, 224}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        const auto about = openAbout(main);
+        ASSERT_TRUE(about.has_value());
+        for (const char *key : {"Escape", "Return", "space"}) session_.key(*about, key);
+        EXPECT_FALSE(gone("About")) << "a key closed the About box";
+        session_.click(*about, x, y);  // a title, the second title, the version
+        EXPECT_TRUE(waitFor([&] { return gone("About"); }, 5s));
+    }
+    closeAndExpectCleanExit();
+}
+
+// A saved place no monitor shows: the window opens at its default place, and the file keeps
+// what it held until the program saves again (at exit, the place the window really had).
+TEST_F(DesktopCitizen, SavedPlaceOffEveryMonitorOpensAtTheDefaultPlace) {
+    const struct {
+        const char *name;
+        int top, left;
+    } cases[] = {{"beyond the right edge", 100, 3000}, {"negative", -2000, -2500}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeUserFile("[Environment]\r\nposPANEL.top = " + std::to_string(c.top) +
+                      "\r\nposPANEL.left = " + std::to_string(c.left) + "\r\n\r\n" +
+                      "[Option]\r\nchkConfirmExit = 0\r\n");
+        const std::string main = start();
+        expectAtTheDefaultPlace(main, c.left);
+        closeWithoutQuestion(main);
+        EXPECT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"),
+                  std::to_string(kDefaultLeft));
+    }
+}
+
+class TwoMonitors : public DesktopCitizen {
+protected:
+    TwoMonitors() : DesktopCitizen("3200x1200x24") {}
+    // A 1920 x 1080 primary monitor and a 1280 x 1024 one to its right.
+    bool plugInBoth() {
+        return session_.run({"xrandr", "--setmonitor", "*MON-A", "1920/508x1080/286+0+0",
+                             "screen"})
+                       .exitStatus == 0 &&
+               session_.run({"xrandr", "--setmonitor", "MON-B", "1280/338x1024/270+1920+0",
+                             "none"})
+                       .exitStatus == 0;
+    }
+    bool unplugSecond() { return session_.run({"xrandr", "--delmonitor", "MON-B"}).exitStatus == 0; }
+};
+
+// Left on the second monitor, the window comes back there while it is plugged in; once it has
+// gone, the window opens at its default place on the one that is left.
+TEST_F(TwoMonitors, PlaceOnAMonitorThatHasGoneOpensAtTheDefaultPlace) {
+    ASSERT_TRUE(plugInBoth());
+    writeUserFile("[Option]\r\nchkConfirmExit = 0\r\n");
+    std::string main = start();
+    session_.moveTo(main, 2300, 200);
+    ASSERT_TRUE(waitFor([&] { return session_.geometry(main)->left > 1920; }, 5s));
+    const WindowGeometry onSecond = *session_.geometry(main);
+    closeWithoutQuestion(main);
+    ASSERT_EQ(iniValue(userFile(), "Environment", "posPANEL.left"), std::to_string(onSecond.left));
+
+    main = start();
+    EXPECT_EQ(session_.geometry(main)->left, onSecond.left) << "the second monitor is still there";
+    closeWithoutQuestion(main);
+
+    ASSERT_TRUE(unplugSecond());
+    main = start();
+    expectAtTheDefaultPlace(main, onSecond.left);
+    closeWithoutQuestion(main);
+}
+
+// What a screen reader reads of the main window, the option dialog and the About box.
+class ReadAloud : public DesktopCitizen {
+protected:
+    void SetUp() override {
+        DesktopCitizen::SetUp();
+        reader_ = std::make_unique<ScreenReader>(session_);
+        ASSERT_TRUE(reader_->ok()) << "no accessibility bus; logs in " << reader_->logDirectory();
+        for (const auto &[name, value] : reader_->programEnvironment())
+            program_->setEnvironment(name, value);
+    }
+    // What a screen reader finds in the window titled `window`, its menus and the panel that
+    // holds the controls aside; and that window's own role.
+    std::vector<ShownElement> controlsOf(const std::string &window, std::string *role = nullptr) {
+        static const std::set<std::string> containers{"panel", "menu bar", "menu item",
+                                                      "popup menu"};
+        std::vector<ShownElement> controls;
+        for (const ShownElement &e : reader_->read(program_->pid())) {
+            if (e.window != window) continue;
+            if (role) *role = e.windowRole;
+            if (!containers.count(e.role)) controls.push_back(e);
+        }
+        return controls;
+    }
+    std::unique_ptr<ScreenReader> reader_;
+};
+
+struct Expected {
+    const char *role, *name;
+};
+
+void expectControls(const std::vector<ShownElement> &got, const std::vector<Expected> &want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].role, want[i].role) << i;
+        if (want[i].name) {
+            EXPECT_EQ(got[i].name, want[i].name) << i;
+        }
+    }
+}
+
+TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
+    const std::string main = start();
+    std::string role;
+    auto controls = controlsOf("ZEBVORNIX v1.0.001", &role);
+    EXPECT_EQ(role, "frame");
+    expectControls(controls, {{"label", "ZEBVORNIX"},
+                              {"label", nullptr},  // the date
+                              {"label", nullptr},  // the time
+                              {"text", "String 컨트롤"},
+                              {"check box", "POWER"},
+                              {"unknown", "LED_Power"},
+                              {"spin button", "Setting Time"}});
+    if (controls.size() == 7) {
+        EXPECT_TRUE(controls[3].editable);
+        EXPECT_TRUE(controls[3].focused);
+        EXPECT_FALSE(controls[4].checked);
+        EXPECT_EQ(controls[5].spokenRole, "indicator");
+        EXPECT_FALSE(controls[5].checked);
+    }
+
+    // The switch pressed as a screen reader presses it: switch and lamp announce their state.
+    const auto announced = reader_->pressAndListen(program_->pid(), "POWER");
+    EXPECT_NE(std::find(announced.begin(), announced.end(), "POWER=1"), announced.end());
+    EXPECT_NE(std::find(announced.begin(), announced.end(), "LED_Power=1"), announced.end());
+    controls = controlsOf("ZEBVORNIX v1.0.001");
+    ASSERT_EQ(controls.size(), 7u);
+    EXPECT_TRUE(controls[4].checked);
+    EXPECT_TRUE(controls[5].checked);
+
+    const auto option = openOptionDialog(main);
+    ASSERT_TRUE(option.has_value());
+    controls = controlsOf("Option", &role);
+    EXPECT_EQ(role, "dialog");
+    expectControls(controls, {{"label", "옵션"},
+                              {"check box", "프로그램 종료시에 물어보기"},
+                              {"check box", "Opt1"},
+                              {"spin button", "옵션타임"},
+                              {"push button", "확 인"},
+                              {"push button", "적 용"},
+                              {"push button", "취 소"}});
+    if (controls.size() == 7) {
+        EXPECT_TRUE(controls[1].checked) << "the exit question is on";
+        EXPECT_TRUE(controls[1].focused) << "the first control has the focus";
+    }
+    session_.key(*option, "Escape");
+    ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s));
+
+    const auto about = openAbout(main);
+    ASSERT_TRUE(about.has_value());
+    expectControls(controlsOf("About", &role), {{"image", "ZEBVORNIX v1.0.001"}});
+    EXPECT_EQ(role, "dialog");
+    session_.click(*about, 50, 50);
+    ASSERT_TRUE(waitFor([&] { return gone("About"); }, 5s));
+    closeAndExpectCleanExit();
+}
+
+// Natively on a Wayland compositor: the main window is drawn, and SIGTERM ends the program with
+// its settings saved (the place saved is the one the program asked for: the compositor decides
+// where the window really goes and does not say).
+TEST(Wayland, RunsNativelyOnWestonAndSavesItsSettingsOnSigterm) {
+    WaylandSession compositor;
+    ASSERT_TRUE(compositor.ok()) << "weston did not start; log in " << compositor.logDirectory();
+    TempDir dir;
+    fs::copy_file(ZEBVORNIX_BINARY, dir / "ZEBVORNIX");
+    BackgroundProcess program;
+    ASSERT_TRUE(program.start({(dir / "ZEBVORNIX").string()}, compositor.environment(),
+                              dir / "program.log"));
+    // The main panel's client area is 756 x 459 of the window colour, less what its controls
+    // cover; nothing else on the output has that colour.
+    constexpr unsigned kWindowColour = 0xEFEFEF;
+    std::optional<fs::path> shot;
+    const bool drawn = waitFor(
+        [&] {
+            shot = compositor.screenshot();
+            return shot && WaylandSession::pixelsOfColour(*shot, kWindowColour) > 756 * 400;
+        },
+        30s);
+    ASSERT_TRUE(drawn) << "no main window on the output; screenshot "
+                       << (shot ? shot->string() : "none") << ", logs in "
+                       << compositor.logDirectory();
+    ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+    const auto status = program.waitExit(20s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_EQ(status->code, 0) << "signal " << status->signal;
+    std::ifstream in(dir / "ZEBVORNIX.ini", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(iniValue(saved, "Environment", "posPANEL.top"), "29") << saved;
+    EXPECT_EQ(iniValue(saved, "Environment", "posPANEL.left"), "5");
+    EXPECT_EQ(iniValue(saved, "Option", "chkConfirmExit"), "1");
+}
+
+}  // namespace
+}  // namespace zeb_test
