@@ -111,6 +111,10 @@ void Proc_Set_PNLAbout(void);
 void Proc_View_Program_Logo(int referencePanel, double seconds);
 // ZEBVORNIX_u_Misc
 void Proc_DisplayPanel_During(const char *text);
+// ZEBVORNIX_u_DamagedIni: after the user file is loaded, judge it; before each save over it,
+// keep it when it gave nothing (1: the save may go on, 0: it must not write over the file).
+void Proc_INI_CheckUserFile(const char *userPath);
+int Proc_INI_KeepDamagedUserFile(const char *userPath);
 
 // Callbacks, bound by name from the panel files. Each returns 0 for every event and ignores the
 // panel and control it receives, so the program can call it directly with 0 and 0.

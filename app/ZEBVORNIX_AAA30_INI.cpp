@@ -16,6 +16,7 @@ void Proc_INI_Initialize(void) {
     Proc_INI_Place();  // the two paths: beside the program, or in the configuration folders
     ini->Load(ini, ini->IniPathDefault, INI_GROUP_ALL);
     ini->Load(ini, ini->IniPathUser, INI_GROUP_ALL);
+    Proc_INI_CheckUserFile(ini->IniPathUser);
 
     ini->ApplyCtrl(ini, INI_GROUP_ALL);
     Proc_INI_ApplyEx();

@@ -48,6 +48,9 @@ int Proc_INI_Save(void) {
         tellNotSaved("폴더", failedFolder, reasonText(error));
         return 0;
     }
+    // A user file that gave no setting is kept under another name first; one that cannot be
+    // kept is not written over (the user has been told).
+    if (!Proc_INI_KeepDamagedUserFile(ini->IniPathUser)) return 0;
     // The registry leaves the cause of a failed write in errno.
     errno = 0;
     if (ini->Save(ini, ini->IniPathUser, INI_GROUP_ALL) == 1) return 1;

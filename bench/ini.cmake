@@ -77,7 +77,7 @@ foreach(count 8 10000 200000)
   endforeach()
 endforeach()
 
-add_executable(ini_process_bench ${_ini_dir}/ini_process_bench.cpp
+add_executable(ini_process_bench ${_ini_dir}/ini_process_bench.cpp ${_ini_dir}/process_runs.cpp
   ${_ini_dir}/ini_bench_workload.cpp ${_ini_dir}/ini_peer_zeblib.cpp)
 target_link_libraries(ini_process_bench PRIVATE ZebLib zeb_common)
 zeb_warnings(ini_process_bench)

@@ -12,9 +12,6 @@
 // the memory file system when there is one, as in the in-process benchmark (ini_bench).
 //
 //   ini_process_bench          the whole table; the programs are looked up beside this one
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,55 +24,12 @@
 
 #include "ini_bench_peers.h"
 #include "ini_bench_workload.h"
-
-extern char **environ;
+#include "process_runs.h"
 
 namespace fs = std::filesystem;
 using namespace zeb_bench;
 
 namespace {
-
-// One run as ini_process_spawn reports it.
-struct Run {
-    bool ok = false;
-    double wallMs = 0;
-    double cpuMs = 0;
-    long peakKiB = 0;
-    std::string output;
-};
-
-// Runs `args` to its end, with `extraEnvironment` added to this process's environment, and
-// returns what it printed, or nothing when it failed.
-std::optional<std::string> outputOf(const std::vector<std::string> &args,
-                                    const std::vector<std::string> &extraEnvironment = {}) {
-    std::vector<char *> envp;
-    for (const std::string &e : extraEnvironment) envp.push_back(const_cast<char *>(e.c_str()));
-    for (char **e = environ; *e != nullptr; ++e) envp.push_back(*e);
-    envp.push_back(nullptr);
-    std::vector<char *> argv;
-    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    if (spawned == 0)
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            output.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    if (spawned != 0) return std::nullopt;
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return output;
-}
 
 // How many shared libraries the dynamic loader maps for `program` before its main runs.
 int sharedLibraries(const std::string &program) {
@@ -87,22 +41,6 @@ int sharedLibraries(const std::string &program) {
         if (line.find("=>") != std::string::npos) ++count;
     return count;
 }
-
-template <typename T>
-T median(std::vector<T> values) {
-    if (values.empty()) return T{};
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Removes the benchmark's folder however main ends.
-struct RemovedAtEnd {
-    fs::path path;
-    ~RemovedAtEnd() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 struct Program {
     std::string name;
@@ -160,27 +98,12 @@ int main() {
             std::fprintf(stderr, "ini_process_spawn failed\n");
             return 1;
         }
-        std::istringstream lines(*report);
-        std::size_t index = 0;
-        for (Run r; lines >> index >> r.ok >> r.wallMs >> r.cpuMs >> r.peakKiB >> r.output;)
-            if (index < programs.size()) programs[index].runs.push_back(r);
-
-        struct Figures {
-            double wall, cpu;
-            long peak;
-        };
-        auto figuresOf = [](const Program &p) {
-            std::vector<double> wall, cpu;
-            std::vector<long> peak;
-            for (const Run &r : p.runs) {
-                wall.push_back(r.wallMs);
-                cpu.push_back(r.cpuMs);
-                peak.push_back(r.peakKiB);
-            }
-            return Figures{median(wall), median(cpu), median(peak)};
-        };
-        const Figures ours = figuresOf(*std::find_if(
-            programs.begin(), programs.end(), [](const Program &p) { return p.name == "zeblib"; }));
+        const std::vector<std::vector<Run>> runs = runsOf(*report, programs.size());
+        for (std::size_t i = 0; i < programs.size(); ++i) programs[i].runs = runs[i];
+        const Figures ours = figuresOf(
+            std::find_if(programs.begin(), programs.end(), [](const Program &p) {
+                return p.name == "zeblib";
+            })->runs);
         for (const Program &p : programs) {
             const bool ok =
                 !p.runs.empty() && std::all_of(p.runs.begin(), p.runs.end(), [&](const Run &r) {
@@ -192,7 +115,7 @@ int main() {
                             p.name.c_str(), "n/a");
                 continue;
             }
-            const Figures f = figuresOf(p);
+            const Figures f = figuresOf(p.runs);
             std::printf("%-8d %-10s %9.2f %8.2fx %9.2f %8.2fx %10ld %8.2fx %5d\n", count,
                         p.name.c_str(), f.wall, f.wall / ours.wall, f.cpu, f.cpu / ours.cpu, f.peak,
                         double(f.peak) / ours.peak, sharedLibraries(p.path));

@@ -9,8 +9,10 @@
    hundred kilobytes.
 
    usage: ini_process_spawn ROUNDS ARGUMENT PROGRAM...
-   Runs every PROGRAM with ARGUMENT once to warm the page cache, then ROUNDS rounds of all of
-   them in order, and prints one line per run of the rounds:
+          ini_process_spawn ROUNDS -- PROGRAM [ARGUMENT...] [-- PROGRAM [ARGUMENT...]]...
+   Runs every PROGRAM with ARGUMENT (in the second form, each with its own arguments) once to
+   warm the page cache, then ROUNDS rounds of all of them in order, and prints one line per run
+   of the rounds:
      INDEX STATUS WALL_MS CPU_MS PEAK_KIB OUTPUT
    INDEX counts the programs from 0, STATUS is 1 for exit status 0 (else 0), OUTPUT is the first
    line the program printed ("-" when none). */
@@ -40,17 +42,17 @@ static double ms(struct timeval t) {
 
 /* One run; prints its line when `index` is not negative. Returns 0, or -1 when it could not
    start the program. */
-static int runOnce(int index, char *program, char *argument) {
+static int runOnce(int index, char **argv) {
+    char *program = argv[0];
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    char *argv[] = {program, argument, NULL};
     struct timespec start;
     clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t child;
-    const int spawned = posix_spawn(&child, program, &actions, NULL, argv, environ);
+    const int spawned = posix_spawnp(&child, program, &actions, NULL, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
@@ -81,15 +83,37 @@ static int runOnce(int index, char *program, char *argument) {
 
 int main(int argc, char **argv) {
     if (argc < 4) {
-        fprintf(stderr, "usage: %s ROUNDS ARGUMENT PROGRAM...\n", argv[0]);
+        fprintf(stderr,
+                "usage: %s ROUNDS ARGUMENT PROGRAM...\n"
+                "       %s ROUNDS -- PROGRAM [ARGUMENT...] [-- PROGRAM [ARGUMENT...]]...\n",
+                argv[0], argv[0]);
         return 2;
     }
     const int rounds = atoi(argv[1]);
-    char *argument = argv[2];
-    for (int p = 3; p < argc; ++p)
-        if (runOnce(-1, argv[p], argument) != 0) return 1;
+    /* Each command is an argument vector ending in NULL: in the first form a program and the
+       one argument, in the second a run of words that the next "--" (made NULL) ends. */
+    char **commands[argc];
+    char *pairs[argc][3];
+    int count = 0;
+    if (strcmp(argv[2], "--") == 0) {
+        for (int i = 2; i < argc; ++i) {
+            if (strcmp(argv[i], "--") != 0) continue;
+            argv[i] = NULL;
+            if (i + 1 < argc && strcmp(argv[i + 1], "--") != 0) commands[count++] = &argv[i + 1];
+        }
+    } else {
+        for (int p = 3; p < argc; ++p) {
+            pairs[count][0] = argv[p];
+            pairs[count][1] = argv[2];
+            pairs[count][2] = NULL;
+            commands[count] = pairs[count];
+            ++count;
+        }
+    }
+    for (int c = 0; c < count; ++c)
+        if (runOnce(-1, commands[c]) != 0) return 1;
     for (int round = 0; round < rounds; ++round)
-        for (int p = 3; p < argc; ++p)
-            if (runOnce(p - 3, argv[p], argument) != 0) return 1;
+        for (int c = 0; c < count; ++c)
+            if (runOnce(c, commands[c]) != 0) return 1;
     return 0;
 }

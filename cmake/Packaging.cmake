@@ -1,7 +1,8 @@
 # Three Debian packages from one build (cpack -G DEB, or scripts/package):
 #   libzeblib1     the shared libraries: libZebLib.so.1, librte.so.1 and the engine's Qt layer
 #   libzeblib-dev  headers, the unversioned .so links, zeblib.pc and the CMake package
-#   zebvornix      the program, its desktop entry, icons, AppStream metainfo and manual page
+#   zebvornix      the program, its desktop entry, icons, AppStream metainfo and manual page,
+#                  and the zebini tool with its manual page and bash completion
 # Dependencies on other packages are computed by dpkg-shlibdeps; the packages' dependencies on
 # each other come from their components.
 set(ZEB_MAINTAINER "The ZEBVORNIX developers <developers@zebvornix.org>")
@@ -74,6 +75,7 @@ set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "Korean desktop program with a clock and
 ZEBVORNIX shows the date and a running clock, a power switch with its lamp,
 a text field whose input-method window follows the caret, and a numeric
 setting. Settings are kept in the user's configuration folder; an
-administrator can ship defaults for every user.")
+administrator can ship defaults for every user. The zebini command reads
+and changes the settings files from a shell or a script.")
 
 include(CPack)

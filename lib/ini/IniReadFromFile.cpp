@@ -1,10 +1,8 @@
 // IniReadFromFile.cpp - reading an INI file into a store.
 //
 // Only a regular file is read (a FIFO or device could make reading wait or run for ever). The
-// file is read in chunks of 2048 bytes and cut into lines at CR, LF or NUL (CR LF and LF CR
-// are one line end); only the first 255 bytes of a line count, the rest is read and dropped, so
-// no line, however long, costs more memory than that. Each line is a comment, a section header,
-// an item line or unrecognised (IniStore.h). Comment lines gather into a pending comment that
+// file is cut into lines, and each line is a comment, a section header, an item line or
+// unrecognised, as IniLines.h says. Comment lines gather into a pending comment that
 // goes to the next section or item, or becomes the file's header or trailer comment. After the
 // last line the " Line" pieces of long values are joined, and a sorting store re-threads the new
 // sections' items into name order.
@@ -13,7 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -22,59 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "IniLines.h"
 #include "IniStore.h"
 #include "IniStoreRec.h"
 
 namespace zeb::ini {
 namespace {
-
-constexpr std::size_t kChunkSize = 2048;
-constexpr std::size_t kLineLimit = 255;
-constexpr std::string_view kPieceMarker = " Line";
-
-// Position of the first single-byte `c` in the text, stepping over double-byte characters.
-std::size_t findChar(std::string_view text, char c) noexcept {
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
-        if (text[pos] == c) return pos;
-    return std::string_view::npos;
-}
-
-// Position of the last single-byte `c` in the text, or npos.
-std::size_t findLastChar(std::string_view text, char c) noexcept {
-    std::size_t found = std::string_view::npos;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
-        if (text[pos] == c) found = pos;
-    return found;
-}
-
-// Position of the first occurrence of `word` that starts on a character boundary, or npos.
-std::size_t findWord(std::string_view text, std::string_view word) noexcept {
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
-        if (text.substr(pos, word.size()) == word) return pos;
-    return std::string_view::npos;
-}
-
-// A piece of a split value: "<base> Line<digits>" with a number that fits a long.
-struct Piece {
-    std::string_view base;
-    long number = 0;
-};
-
-bool parsePiece(std::string_view name, Piece &piece) noexcept {
-    const std::size_t marker = findWord(name, kPieceMarker);
-    if (marker == std::string_view::npos) return false;
-    const std::string_view digits = name.substr(marker + kPieceMarker.size());
-    if (digits.empty()) return false;
-    long number = 0;
-    for (const char d : digits) {
-        if (d < '0' || d > '9') return false;
-        if (number > (LONG_MAX - (d - '0')) / 10) return false;
-        number = number * 10 + (d - '0');
-    }
-    piece.base = trim(name.substr(0, marker));
-    piece.number = number;
-    return true;
-}
 
 class FileReader {
 public:
@@ -101,76 +51,30 @@ public:
 
 private:
     int readLines(int fd) {
-        char chunk[kChunkSize];
-        char line[kLineLimit];
-        std::size_t lineSize = 0;
-        bool lineOpen = false;  // bytes (or a line end) seen since the last line was handled
-        char lastEnd = 0;       // the line end just passed, to pair CR LF and LF CR
-        for (;;) {
-            const ssize_t got = ::read(fd, chunk, sizeof chunk);
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                if (lineOpen) handleLine({line, lineSize});
-                return INI_ERR_READ;
-            }
-            if (got == 0) break;
-            for (ssize_t i = 0; i < got; ++i) {
-                const char c = chunk[i];
-                if (c == '\r' || c == '\n' || c == '\0') {
-                    if (lastEnd != 0 && !lineOpen && c != '\0' && c != lastEnd) {
-                        lastEnd = 0;  // second half of CR LF or LF CR
-                        continue;
-                    }
-                    handleLine({line, lineSize});
-                    lineSize = 0;
-                    lineOpen = false;
-                    lastEnd = c == '\0' ? 0 : c;
-                    continue;
-                }
-                lastEnd = 0;
-                lineOpen = true;
-                if (lineSize < kLineLimit) line[lineSize++] = c;
-            }
-        }
-        if (lineOpen) handleLine({line, lineSize});
-        return 0;
+        return forEachLine(fd, [this](const RawLine &line) { handleLine(line.text); });
     }
 
     void handleLine(std::string_view line) {
-        std::size_t start = 0;
-        while (start < line.size() && isBlank(static_cast<unsigned char>(line[start]))) ++start;
-        const std::string_view rest = line.substr(start);
-        if (!rest.empty() && rest.front() == ';') {
-            if (pending_.has_value()) {
-                pending_->append("\r\n");
-                pending_->append(line);
-            } else {
-                pending_.emplace(line);
-            }
-            return;
-        }
-        if (!rest.empty() && rest.front() == '[') {
-            const std::size_t close = findLastChar(rest, ']');
-            if (close != std::string_view::npos && trim(rest.substr(close + 1)).empty()) {
-                const std::string_view name = trim(rest.substr(1, close - 1));
-                if (!name.empty()) {
-                    addSectionLine(name);
-                    return;
+        const LineParts parts = classifyLine(line);
+        switch (parts.kind) {
+            case LineKind::Comment:
+                if (pending_.has_value()) {
+                    pending_->append("\r\n");
+                    pending_->append(line);
+                } else {
+                    pending_.emplace(line);
                 }
-            }
-            unrecognised();
-            return;
-        }
-        const std::size_t separator = findChar(rest, '=');
-        if (separator != std::string_view::npos) {
-            const std::string_view name = trim(rest.substr(0, separator));
-            const std::string_view value = trim(rest.substr(separator + 1));
-            if (!name.empty() && !value.empty()) {
-                addItemLine(name, value);
                 return;
-            }
+            case LineKind::Section:
+                addSectionLine(parts.name);
+                return;
+            case LineKind::Item:
+                addItemLine(parts.name, parts.value);
+                return;
+            case LineKind::Unrecognised:
+                unrecognised();
+                return;
         }
-        unrecognised();
     }
 
     const char *takePending() {
@@ -258,13 +162,11 @@ private:
 }  // namespace zeb::ini
 
 namespace zeb::ini {
-namespace {
 
-// Opens a settings file for reading: only a regular file, and without ever waiting. A FIFO
-// with no writer would hold a blocking open (and then every read) for ever, and a device such
-// as /dev/zero never ends: both, and directories, are refused. O_NONBLOCK keeps the open
-// itself from waiting; it is cleared again for the file, where it has no use. -1 on refusal.
 int openSettingsFile(const char *path) noexcept {
+    // A FIFO with no writer would hold a blocking open (and then every read) for ever, and a
+    // device such as /dev/zero never ends: both, and directories, are refused. O_NONBLOCK keeps
+    // the open itself from waiting; it is cleared again for the file, where it has no use.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat status {};
@@ -272,12 +174,12 @@ int openSettingsFile(const char *path) noexcept {
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
     return fd;
 }
 
-}  // namespace
 }  // namespace zeb::ini
 
 int Ini_ReadFromFile(IniStore store, const char *path) {

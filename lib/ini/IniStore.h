@@ -59,7 +59,10 @@ int Ini_ReadFromFile(IniStore store, const char *path);
 // until then where the file system allows it), then renamed over the target (ReplacingFile.h).
 // 0 on success; on failure the target is byte-for-byte what it was, the temporary file is gone
 // and errno holds the cause (EISDIR for a folder in the target's place). Temporary files that
-// killed saves left behind are removed first.
+// killed saves left behind are removed first. A path that names a symbolic link is written
+// through it: the file at the end of its links is replaced (or, for a dangling link, created)
+// and the links stay; a loop of links gives -100 (errno ELOOP) and a link to anything but a
+// regular file -95 (errno EPERM), and nothing is written.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

@@ -1,6 +1,8 @@
 // ReplacingFile.cpp - crash-safe replacement of a file (see ReplacingFile.h).
 //
-// The system calls of one save, in order (N is the temporary file's number, dir the directory):
+// The system calls of one save, in order (N is the temporary file's number, dir the directory
+// of the target, which is the file at the end of the path's links):
+//   lstat and readlink of each link on the way to the target (LinkTarget.cpp)
 //   stat(target), and only for a regular file open(O_RDWR|O_NONBLOCK), fstat, close
 //   open(dir, O_RDONLY|O_DIRECTORY)                  the handle for everything below
 //   reclaim of leftovers: listing of dir, then for each leftover openat, fstat, flock, fstatat,
@@ -21,6 +23,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+
+#include "LinkTarget.h"
 
 namespace zeb::ini {
 
@@ -79,13 +83,21 @@ int createError(int error) noexcept {
 
 // The target must be writable. An existing regular file must open for update (non-blocking and
 // nothing is written to it); it also gives the permissions the new version keeps. Anything else
-// is never opened, as opening a device can do things of its own: a FIFO or device is replaced
-// by the new file like a missing target, which needs a writable directory. The target is never
-// created here: a crash right after would leave an empty file where there was none.
-int checkTarget(const char *target, const std::string &directory, std::optional<mode_t> &keptMode) {
+// is never opened, as opening a device can do things of its own: a FIFO or device named by the
+// path itself is replaced by the new file like a missing target, which needs a writable
+// directory. One that a link leads to is refused: a link to /dev/null must not make a save
+// replace a device in a system directory. The target is never created here: a crash right
+// after would leave an empty file where there was none.
+int checkTarget(const LinkTarget &link, const std::string &directory,
+                std::optional<mode_t> &keptMode) {
+    const char *target = link.path.c_str();
     struct stat status {};
     const bool exists = ::stat(target, &status) == 0;
     if (!exists && errno != ENOENT) return INI_ERR_ACCESS_DENIED;
+    if (exists && link.throughLink && !S_ISREG(status.st_mode)) {
+        errno = EPERM;  // no call failed: saves never write through a link to a non-file
+        return INI_ERR_ACCESS_DENIED;
+    }
     if (exists && S_ISREG(status.st_mode)) {
         const UniqueFd probe(::open(target, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!probe) return tooManyFiles(errno) ? INI_ERR_TOO_MANY_FILES : INI_ERR_ACCESS_DENIED;
@@ -174,12 +186,17 @@ int ReplacingFile::failOpen(int error, int cause) {
 }
 
 int ReplacingFile::open(const char *targetPath, TempKind kind) {
-    const std::string target(targetPath);
+    // A symbolic link stays: the file it leads to is replaced, in its own directory, with its
+    // own permissions.
+    LinkTarget link;
+    if (const int followed = followLinks(targetPath, link); followed != 0)
+        return failOpen(followed, ELOOP);
+    const std::string &target = link.path;
     const std::size_t slash = target.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     targetName_ = slash == std::string::npos ? target : target.substr(slash + 1);
     std::optional<mode_t> keptMode;
-    if (const int checked = checkTarget(targetPath, directory, keptMode); checked != 0)
+    if (const int checked = checkTarget(link, directory, keptMode); checked != 0)
         return failOpen(checked, errno);
 
     dir_.reset(openDirectory(directory));

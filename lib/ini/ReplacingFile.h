@@ -1,6 +1,8 @@
 // ReplacingFile.h - writes a new version of a file beside it and swaps it in whole, so that the
 // file is at every instant either its old or its new version, never a mix or a stump.
 //
+// When the path names a symbolic link, the target is the file at the end of its links (at most
+// 40; a dangling link's target is created) and the links stay as they are (LinkTarget.h).
 // The new text goes to a temporary file in the target's directory. Where the file system offers
 // unnamed files (O_TMPFILE), it has no name while it is written, so a save killed then leaves
 // nothing behind; it gets a name ("ini$$N.TMP", the first free N from 0 to 999) only once it is
@@ -38,9 +40,10 @@ public:
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
-    // Checks that the target can be written, removes leftovers of killed saves and creates the
-    // temporary file: 0, -95 (target not writable), -91 (no file descriptor left), -5003 (no
-    // free name) or -5004 (cannot create).
+    // Follows the path's links to the target, checks that the target can be written, removes
+    // leftovers of killed saves and creates the temporary file: 0, -95 (target not writable,
+    // or a link leads to something other than a regular file), -100 (a loop of links), -91 (no
+    // file descriptor left), -5003 (no free name) or -5004 (cannot create).
     int open(const char *targetPath, TempKind kind = TempKind::Unnamed);
 
     // Buffered (16 KiB); an error is kept and reported by commit().

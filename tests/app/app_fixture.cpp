@@ -17,14 +17,19 @@ namespace zeb_test {
 
 namespace fs = std::filesystem;
 
+void AppTest::removeSettingsFiles() {
+    std::error_code ec;
+    fs::remove(settingsPath(ZEBVORNIX_INI_DEFAULT_FILE), ec);
+    fs::remove_all(settingsPath(ZEBVORNIX_INI_USER_FILE), ec);
+    for (const fs::path &kept : keptDamagedFiles()) fs::remove_all(kept, ec);
+}
+
 void AppTest::SetUp() {
     const fs::path lockFile = selfDirectory() / "app_settings.lock";
     lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(lockFd_, 0);
     ASSERT_EQ(::flock(lockFd_, LOCK_EX), 0);
-    std::error_code ec;
-    fs::remove(settingsPath(ZEBVORNIX_INI_DEFAULT_FILE), ec);
-    fs::remove(settingsPath(ZEBVORNIX_INI_USER_FILE), ec);
+    removeSettingsFiles();
 }
 
 void AppTest::TearDown() {
@@ -36,9 +41,7 @@ void AppTest::TearDown() {
         Proc_GloVar_Finish();
         started_ = false;
     }
-    std::error_code ec;
-    fs::remove(settingsPath(ZEBVORNIX_INI_DEFAULT_FILE), ec);
-    fs::remove(settingsPath(ZEBVORNIX_INI_USER_FILE), ec);
+    removeSettingsFiles();
     if (lockFd_ >= 0) ::close(lockFd_);  // closing releases the lock
     lockFd_ = -1;
 }
@@ -65,6 +68,14 @@ void AppTest::finish() {
 
 fs::path AppTest::settingsPath(const std::string &name) {
     return selfDirectory() / name;
+}
+
+std::vector<fs::path> AppTest::keptDamagedFiles(const fs::path &folder) {
+    const std::string prefix = std::string(ZEBVORNIX_INI_USER_FILE) + ".damaged-";
+    std::vector<fs::path> kept;
+    for (const auto &entry : fs::directory_iterator(folder.empty() ? selfDirectory() : folder))
+        if (entry.path().filename().string().starts_with(prefix)) kept.push_back(entry.path());
+    return kept;
 }
 
 void AppTest::writeSettings(const std::string &name, const std::string &cp949Text) {

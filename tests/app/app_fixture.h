@@ -2,7 +2,8 @@
 //
 // The program keeps its settings files beside its executable, which here is the test binary:
 // every test of this folder takes a lock on that directory's settings for its whole run (ctest
-// starts them as parallel processes) and starts and ends with no settings files there.
+// starts them as parallel processes) and starts and ends with no settings files there (nor
+// user files kept as damaged).
 #ifndef ZEB_TEST_APP_FIXTURE_H
 #define ZEB_TEST_APP_FIXTURE_H
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <rte.h>
 
@@ -36,12 +38,19 @@ protected:
     void finish();
 
     static std::filesystem::path settingsPath(const std::string &name);
+    // The user files the program kept as damaged ("ZEBVORNIX.ini.damaged-..."), in `folder`
+    // (empty: the settings folder).
+    static std::vector<std::filesystem::path> keptDamagedFiles(
+        const std::filesystem::path &folder = {});
     static void writeSettings(const std::string &name, const std::string &cp949Text);
     static std::string readSettings(const std::string &name);
 
     bool started_ = false;
 
 private:
+    // Removes the settings files and the user files kept as damaged.
+    static void removeSettingsFiles();
+
     int lockFd_ = -1;
 };
 

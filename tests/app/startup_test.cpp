@@ -14,6 +14,7 @@
 #include <rte.h>
 
 #include "app_fixture.h"
+#include "popup_answer.h"
 
 namespace zeb_test {
 namespace {
@@ -175,8 +176,9 @@ TEST_F(StartUp, OverlongStoredTextStaysInsideItsField) {
 
 // Settings files that are no files: the user file a FIFO nobody writes to, the defaults file a
 // link to a device that never ends. Reading either must not hold the start: the program shows
-// its window with the registration defaults, and the exit's save puts a regular file in the
-// FIFO's place. A load that waited would hang the test; the alarm ends it instead.
+// its window with the registration defaults. The FIFO gives no settings, so the exit's save
+// keeps it under another name (and says so) and puts a regular file in its place. A load that
+// waited would hang the test; the alarm ends it instead.
 TEST_F(StartUp, SettingsFilesThatAreNoRegularFilesGiveAWindowWithDefaults) {
     ASSERT_EQ(mkfifo(settingsPath(ZEBVORNIX_INI_USER_FILE).c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", settingsPath(ZEBVORNIX_INI_DEFAULT_FILE));
@@ -195,7 +197,13 @@ TEST_F(StartUp, SettingsFilesThatAreNoRegularFilesGiveAWindowWithDefaults) {
     EXPECT_EQ(ctrlText(glovar.panelMain, PANEL_strSTRING), "");
     EXPECT_EQ(ctrlInt(glovar.panelMain, PANEL_bsPower), 0);
 
+    const SeenPopup &seen = answerNextPopup(Answer::Ok);
     finish();
+    EXPECT_TRUE(seen.answered);
+    EXPECT_NE(seen.text.find(utf8(u8"일반 파일이 아닙니다.")), std::string::npos) << seen.text;
+    const std::vector<std::filesystem::path> kept = keptDamagedFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(kept[0]));
     EXPECT_TRUE(std::filesystem::is_regular_file(settingsPath(ZEBVORNIX_INI_USER_FILE)));
     const std::string saved = readSettings(ZEBVORNIX_INI_USER_FILE);
     EXPECT_EQ(iniValue(saved, "Option", "chkConfirmExit"), "1") << saved;

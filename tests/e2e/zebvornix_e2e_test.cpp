@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../app/ini_text.h"
 #include "desktop_session.h"
@@ -460,8 +461,10 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
 
 // A damaged user file costs only what is damaged: the program starts, shows the values the file
 // still holds and, for the rest, those of the defaults file; at exit it writes a clean file of
-// those values. A directory where the file should be is left as it is, and the save that it
-// stops is told to the user, once; the program still ends normally.
+// those values. A user file that gives no setting at all, or is no file (a directory, a FIFO),
+// is kept under another name before that save, and a box says so. A link to a device is never
+// written through: it stays as it is, and the save that it stops is told to the user, once; the
+// program still ends normally.
 TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
     writeFile("ZEBVORNIX_default.ini",
               "[Environment]\r\nposPANEL.top = 240\r\nposPANEL.left = 310\r\n\r\n"
@@ -473,6 +476,7 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
         void (*damage)(const fs::path &userFile);
         const char *textShown;  // in the text field
         const char *textSaved;  // strSTRING's line in the file written at exit, or nullptr
+        bool kept;              // kept as ZEBVORNIX.ini.damaged-..., with a box that says so
     } cases[] = {
         {"garbage",
          [](const fs::path &f) {
@@ -484,20 +488,35 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
              std::ofstream(f, std::ios::binary) << junk;
          },
          // One quote is no quoted value: the text is kept whole, the quote with it.
-         "\"unterminated", "strSTRING = \"\\\"unterminated\""},
+         "\"unterminated", "strSTRING = \"\\\"unterminated\"", false},
+        {"garbage without a single setting",
+         [](const fs::path &f) {
+             std::string junk = "\xff\xfe\x01junk\r\n[General\r\nstrSTRING = \"no section\"\r\n";
+             junk += "[Environment]\r\nposPANEL.top = 99999999999999999999\r\n";
+             junk += "[Option]\r\nchkConfirmExit = \"yes\"\r\n" + std::string(5000, 'z');
+             std::ofstream(f, std::ios::binary) << junk;
+         },
+         "from defaults", "strSTRING = \"from defaults\"", true},
         {"directory in its place", [](const fs::path &f) { fs::create_directory(f); },
-         "from defaults", nullptr},
-        // Reading either would wait for ever: no window would ever show. The file written at
-        // exit takes the place of the FIFO or the link.
+         "from defaults", "strSTRING = \"from defaults\"", true},
+        // Reading either would wait for ever: no window would ever show.
         {"FIFO in its place", [](const fs::path &f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
-         "from defaults", "strSTRING = \"from defaults\""},
+         "from defaults", "strSTRING = \"from defaults\"", true},
         {"link to /dev/zero in its place",
-         [](const fs::path &f) { fs::create_symlink("/dev/zero", f); }, "from defaults",
-         "strSTRING = \"from defaults\""},
+         [](const fs::path &f) { fs::create_symlink("/dev/zero", f); }, "from defaults", nullptr,
+         false},
+    };
+    const auto keptFiles = [&] {
+        std::vector<fs::path> kept;
+        for (const auto &entry : fs::directory_iterator(programDir()))
+            if (entry.path().filename().string().starts_with("ZEBVORNIX.ini.damaged-"))
+                kept.push_back(entry.path());
+        return kept;
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(program_->file("ZEBVORNIX.ini"));
+        for (const fs::path &kept : keptFiles()) fs::remove_all(kept);
         c.damage(program_->file("ZEBVORNIX.ini"));
         const std::string window = start();
         ASSERT_FALSE(window.empty());
@@ -514,6 +533,11 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
         const auto box = program_->question(10s);
         EXPECT_TRUE(box.has_value()) << "no exit question";
         if (box) session_.key(*box, "Return");
+        if (c.kept) {
+            const auto told = program_->window("^설정 파일$", 10s);
+            EXPECT_TRUE(told.has_value()) << "no box about the kept file\n" << program_->log();
+            if (told) session_.key(*told, "Return");
+        }
         if (c.textSaved == nullptr) {
             const auto error = program_->errorBox(10s);
             EXPECT_TRUE(error.has_value()) << "the failed save was not reported";
@@ -523,8 +547,10 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
         ASSERT_TRUE(status.has_value()) << "the program did not end";
         EXPECT_EQ(status->code, 0) << program_->log();
 
+        EXPECT_EQ(keptFiles().size(), c.kept ? 1u : 0u);
         if (c.textSaved == nullptr) {
-            EXPECT_TRUE(fs::is_directory(program_->file("ZEBVORNIX.ini")));
+            EXPECT_TRUE(fs::is_symlink(program_->file("ZEBVORNIX.ini")));
+            EXPECT_EQ(fs::read_symlink(program_->file("ZEBVORNIX.ini")), "/dev/zero");
         } else {
             const std::string saved = userFile();
             EXPECT_NE(saved.find("[General]\r\nbsPower = 1\r\nnumSettingTime = 3.5\r\n" +

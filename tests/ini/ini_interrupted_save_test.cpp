@@ -4,7 +4,9 @@
 // still works at the end. The saver is a forked child that alternates between two versions
 // until it is killed; it works on a memory file system where there is one, so that many saves,
 // and many kills in the middle of one, fit in a few seconds. Both ways of starting the
-// temporary file are run: unnamed (what a save does wherever it can) and named (the fallback).
+// temporary file are run: unnamed (what a save does wherever it can) and named (the fallback),
+// each once on the file itself and once through a symbolic link in another folder, which must
+// stay a link to the same file however the saves end.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -16,9 +18,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "IniStore.h"
@@ -83,18 +87,33 @@ private:
     fs::path path_;
 };
 
-class IniInterruptedSave : public testing::TestWithParam<TempKind> {};
+enum class Through { File, Link };
+
+class IniInterruptedSave : public testing::TestWithParam<std::tuple<TempKind, Through>> {};
 
 TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
-    const TempKind kind = GetParam();
+    const auto [kind, through] = GetParam();
     WorkDirectory dir;
     ASSERT_FALSE(dir.path().empty());
     const fs::path target = dir.path() / "settings.ini";
+    // Saves go to `saved`: the file itself, or a link to it from a folder of its own.
+    const fs::path linkDir = dir.path() / "links";
+    fs::path saved = target;
+    if (through == Through::Link) {
+        fs::create_directory(linkDir);
+        saved = linkDir / "settings.ini";
+        fs::create_symlink("../settings.ini", saved);
+    }
+    const auto linkIntact = [&] {
+        return through == Through::File ||
+               (fs::is_symlink(saved) && fs::read_symlink(saved) == "../settings.ini" &&
+                std::distance(fs::directory_iterator(linkDir), fs::directory_iterator()) == 1);
+    };
 
     std::string versions[2];
     const auto before = std::chrono::steady_clock::now();
     for (int v = 0; v < 2; ++v) {
-        ASSERT_EQ(saveVersion(target, v, kind), 1);
+        ASSERT_EQ(saveVersion(saved, v, kind), 1);
         versions[v] = zeb_test::readFile(target);
     }
     ASSERT_NE(versions[0], versions[1]);
@@ -117,7 +136,7 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int version = current ^ 1;; version ^= 1)
-                if (saveVersion(target, version, kind) != 1) _exit(1);
+                if (saveVersion(saved, version, kind) != 1) _exit(1);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
@@ -125,6 +144,7 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself";
         ++kills;
+        ASSERT_TRUE(linkIntact()) << "after kill " << kills;
 
         const std::string now = zeb_test::readFile(target);
         const int version = now == versions[0] ? 0 : now == versions[1] ? 1 : -1;
@@ -139,8 +159,9 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
         EXPECT_EQ(value, version * 100000 + 999);
         Ini_Dispose(store);
 
-        // Only the save just killed may have left its temporary file.
-        const std::vector<std::string> left = otherNames(dir.path(), target);
+        // Only the save just killed may have left its temporary file, beside the target.
+        std::vector<std::string> left = otherNames(dir.path(), target);
+        std::erase(left, "links");
         ASSERT_LE(left.size(), 1u)
             << "after kill " << kills << ", e.g. " << left[0] << " and " << left[1];
         if (!left.empty()) ++roundsWithALeftover;
@@ -158,15 +179,25 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
     ZEB_INI_s ini{};
     ZEB_INI_Initialize2(&ini, 1);
     ini.AddItemInt(&ini, "Numbers", 0, &number, "key0", 4242, 0, 0);
-    EXPECT_EQ(ini.Save(&ini, target.c_str(), 0), 1);
+    EXPECT_EQ(ini.Save(&ini, saved.c_str(), 0), 1);
     number = 0;
     EXPECT_EQ(ini.Load(&ini, target.c_str(), 0), 1);
     EXPECT_EQ(number, 4242);
     ZEB_INI_Finish(&ini);
-    EXPECT_TRUE(otherNames(dir.path(), target).empty());
+    std::vector<std::string> left = otherNames(dir.path(), target);
+    std::erase(left, "links");
+    EXPECT_TRUE(left.empty());
+    EXPECT_TRUE(linkIntact());
 }
 
-INSTANTIATE_TEST_SUITE_P(TempKinds, IniInterruptedSave, zeb_test::kTempKinds,
-                         zeb_test::tempKindName);
+std::string caseName(const testing::TestParamInfo<std::tuple<TempKind, Through>> &info) {
+    return std::string(zeb::ini::kindText(std::get<0>(info.param))) +
+           (std::get<1>(info.param) == Through::Link ? "ThroughLink" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TempKinds, IniInterruptedSave,
+                         testing::Combine(zeb_test::kTempKinds,
+                                          testing::Values(Through::File, Through::Link)),
+                         caseName);
 
 }  // namespace

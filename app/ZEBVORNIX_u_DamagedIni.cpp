@@ -1,0 +1,185 @@
+// ZEBVORNIX_u_DamagedIni.cpp - a user file that the program cannot use is kept, never
+// overwritten. A file gives nothing when it exists, is not empty and yields none of the
+// registered settings (random bytes, a file of some other program), or when it cannot be read
+// as a regular file at all. The program then starts with its defaults as always, but before
+// its first save over that file it renames the file to "<name>.damaged-YYYYMMDD-HHMMSS" in the
+// same folder and tells the user once which file was kept and why. A file that holds even one
+// of the settings is used as it is, and an empty file holds nothing worth keeping.
+//
+// The check is given the user file's path, and the keeping runs right before each save of that
+// path, so both follow the file wherever the program keeps it. When the path is a symbolic link
+// to a regular file, the file it leads to is the one kept (in its own folder), so that the
+// save recreates it behind the same link.
+#include "ZEBVORNIX.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <rte.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { None, NoSettings, Unreadable, NotAFile };
+
+struct DamagedFile {
+    Damage damage = Damage::None;
+    std::string userPath;  // the path the check was given
+    std::string path;      // what is renamed: the user file, or the file its links lead to
+    bool told = false;     // the user has been told (kept, or that it could not be)
+    bool kept = false;
+};
+
+DamagedFile damaged;
+
+const char *reasonText(Damage damage) {
+    switch (damage) {
+        case Damage::NoSettings:
+            return "프로그램의 설정이 하나도 들어 있지 않습니다.";
+        case Damage::Unreadable:
+            return "파일을 읽을 수 없습니다.";
+        case Damage::NotAFile:
+            return "일반 파일이 아닙니다.";
+        case Damage::None:
+            break;
+    }
+    return "";
+}
+
+// True when the file gives at least one registered setting. Each setting is loaded into two
+// probes that start out different: a setting the file gives makes both equal, one it lacks
+// (or holds in a form the registry does not take) leaves them apart. Load's result says
+// whether the file could be read at all.
+bool givesASetting(const char *path, bool &readable) {
+    const ZEB_INI_s &program = glovar.ini;
+    const int count = program.numItem;
+    ZEB_INI_s probe{};
+    ZEB_INI_Initialize2(&probe, 2 * count);
+    std::vector<int> ints(2 * static_cast<std::size_t>(count));
+    std::vector<double> doubles(ints.size());
+    std::vector<std::array<char, 100>> texts(ints.size());
+    for (int i = 0; i < count; ++i) {
+        const ZEB_INI_Item_s &item = program.p_item[i];
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t at = 2 * static_cast<std::size_t>(i) + side;
+            switch (item.type) {
+                case ZEB_INI_TYPE_INT:
+                    probe.AddItemInt(&probe, item.section, 0, &ints[at], item.key, side, 0, 0);
+                    break;
+                case ZEB_INI_TYPE_DOUBLE:
+                    probe.AddItemDouble(&probe, item.section, 0, &doubles[at], item.key, side, 0,
+                                        0);
+                    break;
+                default:
+                    probe.AddItemString(&probe, item.section, 0, texts[at].data(), item.key,
+                                        side == 0 ? "" : "-", 0, 0);
+                    break;
+            }
+        }
+    }
+    readable = probe.Load(&probe, path, 0) == 1;
+    ZEB_INI_Finish(&probe);
+    // Bytes, not values: a NaN read from the file is the same NaN in both probes.
+    for (std::size_t at = 0; at < ints.size(); at += 2) {
+        if (ints[at] == ints[at + 1] &&
+            std::memcmp(&doubles[at], &doubles[at + 1], sizeof(double)) == 0 &&
+            std::strcmp(texts[at].data(), texts[at + 1].data()) == 0)
+            return true;
+    }
+    return false;
+}
+
+// "<path>.damaged-YYYYMMDD-HHMMSS" for now, in local time.
+std::string keptName(const std::string &path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return path + ".damaged-" + stamp;
+}
+
+// Renames the file to its kept name, never over an existing entry: two damaged files within a
+// second get "-2", "-3" and so on. The new name, or empty when it could not be renamed.
+std::string keepFile(const std::string &path) {
+    const std::string base = keptName(path);
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(name, ec))) continue;
+        if (RenameFile(path.c_str(), name.c_str()) == 0) return name;
+        if (!fs::exists(fs::symlink_status(name, ec))) return {};  // not a name clash
+    }
+    return {};
+}
+
+void tell(const char *format, const std::string &path, Damage damage) {
+    std::vector<char> text(path.size() + 512);
+    std::snprintf(text.data(), text.size(), format, path.c_str(), reasonText(damage));
+    MessagePopup("설정 파일", text.data());
+}
+
+}  // namespace
+
+void Proc_INI_CheckUserFile(const char *userPath) {
+    damaged = DamagedFile{};
+    if (glovar.ini.numItem <= 0) return;  // nothing registered: nothing to judge a file by
+    std::error_code ec;
+    const fs::file_status entry = fs::symlink_status(userPath, ec);
+    if (ec || !fs::exists(entry)) return;
+    fs::path target = userPath;
+    if (fs::is_symlink(entry)) {
+        // A dangling link or a loop holds nothing, and a link to a device or FIFO is never
+        // written through: only a linked regular file can be overwritten.
+        if (!fs::is_regular_file(fs::status(userPath, ec)) || ec) return;
+        target = fs::canonical(userPath, ec);
+        if (ec) return;
+    }
+    const fs::file_status status = fs::status(target, ec);
+    Damage damage = Damage::None;
+    if (ec || !fs::is_regular_file(status)) {
+        damage = Damage::NotAFile;
+    } else {
+        const std::uintmax_t size = fs::file_size(target, ec);
+        if (!ec && size == 0) return;
+        bool readable = false;
+        const bool gives = givesASetting(target.c_str(), readable);
+        if (!readable || ec) {
+            damage = Damage::Unreadable;
+        } else if (!gives) {
+            damage = Damage::NoSettings;
+        }
+    }
+    if (damage == Damage::None) return;
+    damaged.damage = damage;
+    damaged.userPath = userPath;
+    damaged.path = target.string();
+}
+
+int Proc_INI_KeepDamagedUserFile(const char *userPath) {
+    if (damaged.damage == Damage::None || damaged.kept || damaged.userPath != userPath) return 1;
+    const std::string kept = keepFile(damaged.path);
+    if (!kept.empty()) {
+        damaged.kept = true;
+        damaged.told = true;
+        tell("설정 파일을 읽을 수 없어서, 덮어쓰지 않고 다른 이름으로 보관했습니다.\n\n"
+             "보관한 파일: %s\n이유: %s\n\n설정은 새 파일에 저장합니다.",
+             kept, damaged.damage);
+        return 1;
+    }
+    // Not kept: the file must not be written over. Saving waits until it can be kept.
+    if (!damaged.told) {
+        tell("설정 파일을 읽을 수 없는데 다른 이름으로 보관할 수도 없어서, 설정을 저장하지 "
+             "않았습니다.\n\n파일: %s\n이유: %s",
+             damaged.path, damaged.damage);
+    }
+    damaged.told = true;
+    return 0;
+}
