@@ -124,7 +124,7 @@ private:
                     handleLine({line, lineSize});
                     lineSize = 0;
                     lineOpen = false;
-                    lastEnd = c == '\0' ? 0 : c;
+                    lastEnd = c == '\0' ? '\0' : c;
                     continue;
                 }
                 lastEnd = 0;
