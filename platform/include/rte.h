@@ -187,6 +187,9 @@ enum {
 #define RTE_AUTO_CENTER (-2147483647 - 1)
 
 /* ---- Callback forms ----------------------------------------------------------------------- */
+/* A callback gets the handles it concerns, the event, the callback data given when it was
+   installed, and two words whose meaning the event gives (0 otherwise). The engine does not use
+   a callback's result; programs return 0. */
 typedef int (*PanelCallbackPtr)(int panel, int event, void *callbackData, int eventData1,
                                 int eventData2);
 typedef int (*CtrlCallbackPtr)(int panel, int control, int event, void *callbackData,
@@ -445,6 +448,8 @@ enum { SM_CXFRAME = 32, SM_CYCAPTION = 4, SM_CXVIRTUALSCREEN = 78, SM_CYVIRTUALS
 RTE_API int GetSystemMetrics(int index);
 
 /* ---- Input method ------------------------------------------------------------------------- */
+/* An input context (one per panel window), the point and rectangle types of a composition form,
+   and the form itself: its style says which of the position and the area counts. */
 typedef void *HIMC;
 typedef struct {
     long x;
