@@ -38,13 +38,20 @@ ZEB_DateTime_s startRecord(std::uint8_t seed) {
     return rec;
 }
 
+// Every data field alike (a byte comparison would also compare the record's padding).
+bool sameFields(const ZEB_DateTime_s &a, const ZEB_DateTime_s &b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second && a.wday == b.wday && a.yday == b.yday &&
+           a.isdst == b.isdst && a.ltime == b.ltime && a.reserved == b.reserved;
+}
+
 void fuzzParse(ZEB_DateTime_s &rec, const std::string &text, int mode) {
     // An exact-size copy: the parser must stop at the terminator.
     std::vector<char> exact(text.c_str(), text.c_str() + text.size() + 1);
     ZEB_DateTime_s viaSlotPath = rec;
     zeb::datetime::parseDateTimeText(viaSlotPath, exact.data(), mode);
     ZEB_DateTime_GetString(&rec, exact.data(), mode);
-    if (std::memcmp(&viaSlotPath, &rec, sizeof rec) != 0) fail("the two parsers differ");
+    if (!sameFields(viaSlotPath, rec)) fail("the two parsers differ");
 }
 
 void fuzzFixedModes(const ZEB_DateTime_s &rec) {

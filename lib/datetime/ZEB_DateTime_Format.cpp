@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ZEB_DateTime_CallerFormat.h"
+#include "ZEB_DateTime_Modes.h"
 
 namespace zeb::datetime {
 
@@ -45,32 +46,32 @@ void formatDateTimeText(const ZEB_DateTime_s &rec, char *buffer, int mode,
     const bool weekdaysOffered = weekdayModes == WeekdayModes::Offer;
     FixedText text{};
     switch (mode) {
-        case 0:
+        case kNumericDate:
             std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month, day);
             break;
-        case 1:
+        case kKoreanDate:
             std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일", year, month, day);
             break;
-        case 10:
+        case kTimeOfDay:
             std::snprintf(text.data(), text.size(), "%02d:%02d:%02d", hour, minute, second);
             break;
-        case 20:
+        case kNumericDateTime:
             std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month,
                           day, hour, minute, second);
             break;
-        case 21:
+        case kKoreanDateTime:
             std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일 %02d:%02d:%02d", year, month,
                           day, hour, minute, second);
             break;
-        case 30:
+        case kCallerFormat:
             formatWithCallerFormat(rec, buffer);
             return;
-        case 40:
+        case kKoreanDateWeekday:
             if (!weekdaysOffered) return;
             std::snprintf(text.data(), text.size(), "%4d년 %d월 %d일 %s", year, month, day,
                           hasWeekday ? kKoreanWeekdays[rec.wday] : "");
             break;
-        case 50:
+        case kNumericDateEnglishWeekday:
             if (!weekdaysOffered) return;
             std::snprintf(text.data(), text.size(), "%4d-%02d-%02d %s", year, month, day,
                           hasWeekday ? kEnglishWeekdays[rec.wday] : "");

@@ -9,6 +9,7 @@
 #include "ZEB_DateTime_Convert.h"
 #include "ZEB_DateTime_Fields.h"
 #include "ZEB_DateTime_Format.h"
+#include "ZEB_DateTime_Modes.h"
 #include "ZEB_DateTime_Parse.h"
 
 using namespace zeb::datetime;
@@ -21,20 +22,20 @@ constexpr int kNoMode = -1;
 constexpr int dateStringMode(int mode) {
     switch (mode) {
         case 0:
-            return 1;  // 2011년 12월 23일
+            return kKoreanDate;
         case 1:
-            return 40;  // 2011년 12월 23일 금요일
+            return kKoreanDateWeekday;
         case 2:
-            return 0;  // 2011-12-23
+            return kNumericDate;
         case 3:
-            return 50;  // 2011-12-23 Friday
+            return kNumericDateEnglishWeekday;
         default:
             return kNoMode;
     }
 }
 
 constexpr int timeStringMode(int mode) {
-    return mode == 0 ? 10 : kNoMode;  // 13:05:09
+    return mode == 0 ? kTimeOfDay : kNoMode;
 }
 
 }  // namespace

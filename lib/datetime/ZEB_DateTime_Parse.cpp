@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "ZEB_DateTime_Fields.h"
+#include "ZEB_DateTime_Modes.h"
 
 namespace zeb::datetime {
 
@@ -27,15 +28,15 @@ void parseDateTimeText(ZEB_DateTime_s &rec, const char *text, int mode) {
     if (text == nullptr) return;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     switch (mode) {
-        case 0:
+        case kParseDate:
             if (hasLength(text, 8) && std::sscanf(text, "%4d%2d%2d", &year, &month, &day) == 3)
                 storeDate(rec, year, month, day);
             break;
-        case 1:
+        case kParseTime:
             if (hasLength(text, 6) && std::sscanf(text, "%2d%2d%2d", &hour, &minute, &second) == 3)
                 storeTime(rec, hour, minute, second);
             break;
-        case 2:
+        case kParseDateTime:
             if (hasLength(text, 14) && std::sscanf(text, "%4d%2d%2d%2d%2d%2d", &year, &month, &day,
                                                    &hour, &minute, &second) == 6) {
                 storeDate(rec, year, month, day);

@@ -3,9 +3,9 @@
 //
 // The caret is found by measuring text in the control's own font: the text before the caret for
 // left-justified (or scrolled, or overlong) text, the text after it for right-justified text, and
-// the whole text plus the part before the caret for centred text. The small pixel corrections
-// (+3, -6, -2, -3) are those that put the composition window just right of the caret with the
-// engine's text margins; the programs built on this library rely on exactly these points.
+// the whole text plus the part before the caret for centred text. Measuring gives the width of
+// the text, not where the control draws it: the small pixel corrections below say where that
+// is, so that the composition window opens at the caret.
 //
 // Both instances run the same code on their own record and working values; instance 2 only adds
 // its offsets. Working texts are fixed 1024-byte buffers: the engine's bounded getters cut a longer
@@ -23,6 +23,27 @@ using zeb::cp949::isLeadByte;
 
 // The composition window is this tall; a taller control or text line centres it vertically.
 constexpr int kImmWindowHeight = 22;
+
+// Pixel corrections from measured text to the caret. The placement reads neither a control's
+// frame nor its text margins, and works in the panel's client coordinates without converting a
+// control's: these fixed values stand for the frame and margins, as the controls draw their text.
+// Programs built on the library rely on exactly these points.
+//
+// Left-justified text starts this far right of a string control's or a text box's left edge,
+// inside its frame and text margin; so does text laid out as if left-justified (scrolled, wider
+// than its control, or at least as wide as its table column). The caret after the measured text
+// lies this much further right.
+constexpr int kLeftTextInset = 3;
+// Right-justified text of a string control or a text box ends this far left of the control's
+// right edge (frame and text margin of that side): the caret lies this far left of the right
+// edge, less the width of the text after it.
+constexpr int kRightTextInset = 6;
+// Right-justified text of a table cell ends this far left of the cell's right edge: a cell has a
+// text margin but no frame of its own.
+constexpr int kCellRightInset = 3;
+// Centred text is drawn this far left of where its measured width, centred exactly on the control
+// or cell, would start; the caret lies that much further left too.
+constexpr int kCentredTextShift = 2;
 
 // Byte index of character `chars` of a CP949 text; clamped to [0, length of the text].
 std::size_t byteOffsetOfChar(const char *text, int chars) {
@@ -134,17 +155,17 @@ void Placement::stringControl() {
         cutAt(rec.caret);
         measure(rec.text);
         GetCtrlAttribute(rec.panel, rec.control, ATTR_HSCROLL_OFFSET, &rec.hscroll);
-        x = rec.left + rec.textWidth + 3 - rec.hscroll;
+        x = rec.left + rec.textWidth + kLeftTextInset - rec.hscroll;
     } else if (rec.justify == JUSTIFY_RIGHT) {
         readCaret();
         copyFrom(rec.caret);
-        x = rec.left + rec.width - measureWidth(rec.text2) - 6;
+        x = rec.left + rec.width - measureWidth(rec.text2) - kRightTextInset;
     } else if (rec.justify == JUSTIFY_CENTER) {
         work.centerStart = truncHalfSum(rec.left, rec.width, wholeWidth);
         readCaret();
         cutAt(rec.caret);
         measure(rec.text);
-        x = work.centerStart + rec.textWidth - 2;
+        x = work.centerStart + rec.textWidth - kCentredTextShift;
     } else {
         return;
     }
@@ -189,19 +210,19 @@ void Placement::textBox() {
         readCaret();
         cutAt(rec.caret - work.lineOffset);
         measure(rec.text);
-        x = rec.left + rec.textWidth + 3 - rec.hscroll;
+        x = rec.left + rec.textWidth + kLeftTextInset - rec.hscroll;
         if (rec.justify == JUSTIFY_RIGHT) x += work.maxLineWidth - work.lineWidth;
     } else if (rec.justify == JUSTIFY_RIGHT) {
         readCaret();
         copyFrom(rec.caret - work.lineOffset);
-        x = rec.left + rec.width - measureWidth(rec.text2) - 6;
+        x = rec.left + rec.width - measureWidth(rec.text2) - kRightTextInset;
     } else if (rec.justify == JUSTIFY_CENTER) {
         if (rec.hscroll == 0) {
             work.centerStart = truncHalfSum(rec.left, rec.width, work.lineWidth);
             readCaret();
             cutAt(rec.caret - work.lineOffset);
             measure(rec.text);
-            x = work.centerStart + rec.textWidth - 2;
+            x = work.centerStart + rec.textWidth - kCentredTextShift;
         } else {
             x = rec.left;
         }
@@ -245,22 +266,24 @@ void Placement::table() {
     if (isLeftCellGroup(rec.justify)) {
         cutAt(rec.caret);
         measure(rec.text);
-        x = r.left + rec.textWidth + (work.columnWidth > rec.textWidth ? 0 : 3);
+        // Text that fits its column is placed with no inset; only text as wide as the column or
+        // wider counts as laid out like a string control's.
+        x = r.left + rec.textWidth + (work.columnWidth > rec.textWidth ? 0 : kLeftTextInset);
     } else if (work.columnWidth > wholeWidth) {
         if (isRightCellGroup(rec.justify)) {
             copyFrom(rec.caret);
-            x = r.left + r.width - measureWidth(rec.text2) - 3;
+            x = r.left + r.width - measureWidth(rec.text2) - kCellRightInset;
         } else {
             work.centerStart = truncHalfSum(r.left, r.width, wholeWidth);
             cutAt(rec.caret);
             measure(rec.text);
-            x = work.centerStart + rec.textWidth - 2;
+            x = work.centerStart + rec.textWidth - kCentredTextShift;
         }
     } else {
         // Text wider than its column lies as if left-justified.
         cutAt(rec.caret);
         measure(rec.text);
-        x = r.left + rec.textWidth + 3;
+        x = r.left + rec.textWidth + kLeftTextInset;
     }
     place(x, r.top);
 }

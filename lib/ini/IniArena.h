@@ -28,8 +28,8 @@ private:
     struct Block {
         Block *previous;
     };
-    static constexpr std::size_t kFirstBlockSize = 4 * 1024;
-    static constexpr std::size_t kLastBlockSize = 64 * 1024;
+    static constexpr std::size_t kFirstBlockSize = std::size_t{4} * 1024;
+    static constexpr std::size_t kLastBlockSize = std::size_t{64} * 1024;
     // Requests above this get a block of their own, so a block never wastes more than this.
     static constexpr std::size_t kLargeRequest = kFirstBlockSize / 2;
 

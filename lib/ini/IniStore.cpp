@@ -233,7 +233,7 @@ int Ini_GetStringCopy(IniStore store, const char *section, const char *item, cha
     try {
         decoded.clear();
         // The buffer grows in steps of 1024 bytes and is kept for the next call.
-        const std::size_t wanted = (found->valueSize / 1024 + 1) * 1024;
+        const std::size_t wanted = (std::size_t{found->valueSize} / 1024 + 1) * 1024;
         if (decoded.capacity() < wanted) decoded.reserve(wanted);
         zeb::ini::appendDecoded(found->valueView(), decoded);
     } catch (const std::bad_alloc &) {

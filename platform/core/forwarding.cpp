@@ -18,7 +18,7 @@ extern "C" {
 #define RTE_FORWARD(result, name, params, args, unavailable) \
     RTE_API result name params {                             \
         const rte::WindowCalls *layer = rte::windowLayer();  \
-        return layer ? layer->name args : unavailable;       \
+        return layer ? layer->name args : (unavailable);     \
     }
 RTE_WINDOW_CALLS(RTE_FORWARD)
 #undef RTE_FORWARD

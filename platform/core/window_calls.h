@@ -145,9 +145,13 @@ struct CoreServices {
 
 // What the core reaches of the layer.
 struct WindowCalls {
+// The macro arguments below are a type, a member name and a parameter list: none can take
+// parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define RTE_WINDOW_CALL_MEMBER(result, name, params, args, unavailable) result(*name) params;
     RTE_WINDOW_CALLS(RTE_WINDOW_CALL_MEMBER)
 #undef RTE_WINDOW_CALL_MEMBER
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define RTE_WINDOW_VARIADIC_MEMBER(name, params, args, last) int(*name) RTE_VA_PARAMS params;
     RTE_WINDOW_VARIADIC_CALLS(RTE_WINDOW_VARIADIC_MEMBER)
 #undef RTE_WINDOW_VARIADIC_MEMBER

@@ -64,6 +64,9 @@ int callPanel(const std::shared_ptr<Panel> &panel, int event, int eventData1, in
             callPanel(findPanel(handle), event, eventData1, eventData2);
         }))
         return 0;
+    // The callback may discard the panel, and with it the record `panel` refers to: the copy
+    // keeps the record alive until the callback has returned.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::shared_ptr<Panel> keep = panel;
     DepthGuard depth(handle);
     return keep->callback(keep->handle, event, keep->callbackData, eventData1, eventData2);
@@ -83,6 +86,8 @@ int callControl(const std::shared_ptr<Control> &control, int event, int eventDat
     // A timer whose callback is still running (inside a pop-up it opened, say) does not tick
     // into itself again.
     if (event == EVENT_TIMER_TICK && control->callbackDepth > 0) return 0;
+    // As for panels: the copy outlives a discard of the control by its own callback.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::shared_ptr<Control> keep = control;
     DepthGuard depth(panel);
     ++keep->callbackDepth;

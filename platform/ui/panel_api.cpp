@@ -208,10 +208,8 @@ int vSetPanelAttribute(int panel, int attribute, va_list args) {
     } else if (attribute == ATTR_VISIBLE) {
         const int v = va_arg(args, int);
         return v ? DisplayPanel(panel) : HidePanel(panel);
-    } else if (attribute == ATTR_SYSTEM_WINDOW_HANDLE) {
-        result = RTE_ERR_INVALID_ATTRIBUTE;  // read only
     } else {
-        result = RTE_ERR_INVALID_ATTRIBUTE;
+        result = RTE_ERR_INVALID_ATTRIBUTE;  // unknown, or read only (ATTR_SYSTEM_WINDOW_HANDLE)
     }
     return result;
 }

@@ -150,7 +150,7 @@ bool offsetChangesNear(const Day &d) {
         localtime_r(&at, &r);
         return r.tm_gmtoff;
     };
-    return offset(t - 2 * 86400) != offset(t + 2 * 86400);
+    return offset(t - 2L * 86400) != offset(t + 2L * 86400);
 }
 
 // Away from changes of the zone's offset, the mktime route and the day count agree on every day;

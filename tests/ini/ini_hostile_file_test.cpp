@@ -70,7 +70,8 @@ std::pair<long, int> readInChild(const std::filesystem::path &path) {
 TEST(IniHostileFile, ALineOfMegabytesCostsNoMoreThanItsFirst255Bytes) {
     zeb_test::TempDir dir;
     const auto path = dir / "long.ini";
-    writeRepeated(path, "[A]\nk=1", "abcdefgh", 8 * 1024 * 1024);  // one line of 64 MiB
+    // One line of 64 MiB.
+    writeRepeated(path, "[A]\nk=1", "abcdefgh", std::size_t{8} * 1024 * 1024);
     const auto [grownKiB, status] = readInChild(path);
     EXPECT_EQ(status, 0);
     EXPECT_GE(grownKiB, 0);
@@ -85,7 +86,8 @@ TEST(IniHostileFile, ALineOfMegabytesCostsNoMoreThanItsFirst255Bytes) {
 TEST(IniHostileFile, AHugeFileOfUnrecognisedLinesKeepsNothing) {
     zeb_test::TempDir dir;
     const auto path = dir / "huge.ini";
-    writeRepeated(path, "[A]\nk=5\n", "no separator on this line at all\n", 2 * 1024 * 1024);
+    writeRepeated(path, "[A]\nk=5\n", "no separator on this line at all\n",
+                  std::size_t{2} * 1024 * 1024);
     const auto [grownKiB, status] = readInChild(path);
     EXPECT_EQ(status, 0);
     EXPECT_LT(grownKiB, 4096);
@@ -111,12 +113,13 @@ TEST(IniHostileFile, ThousandsOfDuplicateSectionsAreKeptAndTheFirstIsFound) {
 }
 
 TEST(IniHostileFile, MalformedBytesReadWithoutHarm) {
+    using namespace std::string_literals;  // "..."s keeps every byte of the literal, NULs too
     const std::string cases[] = {
-        std::string("[A]\r\nk=\xB0", 9),  // lead byte as the very last byte
-        std::string("[A]\r\nk\xB0", 7),
-        std::string("[\xB0", 2),
-        std::string("[A]\r\nk=\"\xB0", 10),
-        std::string("\0\0\0[A]\0k=1\0\0=\0", 15),  // NUL bytes everywhere
+        "[A]\r\nk=\xB0"s,  // lead byte as the very last byte
+        "[A]\r\nk\xB0"s,
+        "[\xB0"s,
+        "[A]\r\nk=\"\xB0"s,
+        "\0\0\0[A]\0k=1\0\0=\0"s,  // NUL bytes everywhere
         "[A]\r\nk=\"unbalanced\r\nm=\"\r\nn=\"\"\"\r\n",
         "[[[[\r\n]]]]\r\n[A]]]\r\n[A\r\n[]\r\n][\r\nk=1\r\n",
         "[A]\r\nk Line0001 = \"a\r\nk Line0002 = b\"\r\nk Line2 =\r\nk Line1 = \"\\\r\n",

@@ -209,7 +209,8 @@ TEST(IniRegistry, GroupFilterAndTheLoadOnlyGroups) {
 TEST(IniRegistry, ValuesSurviveSaveAndLoad) {
     const char *strings[] = {
         "quote\" back\\ tab\t cr\r lf\n", "한글 문자열 ·가", "",
-        // escaped longer than 80 bytes: written in pieces
+        // escaped longer than 80 bytes: written in pieces (one literal, split over two lines)
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\""
         "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
         "  blanks around  "};

@@ -120,7 +120,7 @@ TEST_P(WriteFailure, FileSizeLimitReached) {
     const int result = zeb_test::runUnprivileged([&] {
         // Writes past the limit fail with EFBIG instead of killing the process.
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16 * 1024, 16 * 1024};
+        const rlimit limit{rlim_t{16} * 1024, rlim_t{16} * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
         int cause = 0;
         return saveSettings(target_, 2000, &cause) == INI_ERR_IO && cause == EFBIG;

@@ -110,8 +110,8 @@ TEST_F(PanelCenterTest, BasePanelZeroLetsTheEngineCentreOnTheScreen) {
     const Box b = boxOf(panel);
     const ScreenMetrics m;
     // Centred on the monitor within the frame and caption that the engine may allow for.
-    EXPECT_NEAR(b.left + b.width / 2, left + width / 2, m.frame + 1);
-    EXPECT_NEAR(b.top + b.height / 2, top + height / 2, m.caption + m.frame + 1);
+    EXPECT_NEAR(b.left + b.width / 2.0, left + width / 2.0, m.frame + 1);
+    EXPECT_NEAR(b.top + b.height / 2.0, top + height / 2.0, m.caption + m.frame + 1);
 }
 
 TEST_F(PanelCenterTest, OnceOnlyModeCentresAPanelTheFirstTimeOnly) {

@@ -37,7 +37,7 @@ TEST_F(Loop, TimerTicksAtItsIntervalOnlyWhileEnabled) {
     QElapsedTimer clock;
     clock.start();
     pumpFor(520);
-    const double expected = clock.elapsed() / 50.0;
+    const double expected = static_cast<double>(clock.elapsed()) / 50.0;
     EXPECT_GE(static_cast<double>(ticks()), expected - 3);
     EXPECT_LE(static_cast<double>(ticks()), expected + 1);
     for (const SeenEvent &e : seenEvents()) EXPECT_EQ(e.event, EVENT_TIMER_TICK);

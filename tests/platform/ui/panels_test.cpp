@@ -162,8 +162,8 @@ TEST_F(Panels, AutomaticCentringCentresOnTheScreen) {
     ASSERT_EQ(SetPanelPos(p, RTE_AUTO_CENTER, RTE_AUTO_CENTER), RTE_SUCCESS);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int top = intAttr(p, ATTR_TOP), left = intAttr(p, ATTR_LEFT);
-    EXPECT_NEAR(left + 240 / 2, screen.center().x(), 1);
-    EXPECT_NEAR(top + 120 / 2, screen.center().y(), 1);
+    EXPECT_NEAR(left + 240 / 2.0, screen.center().x(), 1);
+    EXPECT_NEAR(top + 120 / 2.0, screen.center().y(), 1);
 
     // One axis alone: the other takes the value given.
     ASSERT_EQ(SetPanelPos(p, 33, RTE_AUTO_CENTER), RTE_SUCCESS);
