@@ -340,6 +340,24 @@ TEST(IniStore, NullHandlesAndResultPointersAreRefused) {
     Ini_Dispose(nullptr);
 }
 
+// A file has no line that gives back an empty section or item name (such a header or item line
+// reads as nothing), so a put under a null or blank name is refused rather than written and lost.
+TEST(IniStore, PutUnderABlankNameIsRefusedAndWritesNothing) {
+    const char *blanks[] = {nullptr, "", " ", " \t\r\n\v\f "};
+    for (const char *blank : blanks) {
+        const std::string written = writtenForm([&](IniStore s) {
+            EXPECT_EQ(Ini_PutInt(s, blank, "k", 1), INI_ERR_NULL_POINTER);
+            EXPECT_EQ(Ini_PutDouble(s, "S", blank, 1.5), INI_ERR_NULL_POINTER);
+            EXPECT_EQ(Ini_PutString(s, blank, blank, "v"), INI_ERR_NULL_POINTER);
+            EXPECT_EQ(Ini_PutInt(s, "S", "k", 2), 0);
+        });
+        EXPECT_EQ(written, "[S]\r\nk = 2\r\n\r\n");
+    }
+    // A blank second byte of a Korean character is part of a name, not white space.
+    EXPECT_EQ(writtenForm([](IniStore s) { EXPECT_EQ(Ini_PutInt(s, "\xB0 ", "\xB0 ", 3), 0); }),
+              "[\xB0 ]\r\n\xB0  = 3\r\n\r\n");
+}
+
 TEST(IniStore, ManyPutsInRandomOrderStaySortedAndFindable) {
     Store store = newStore();
     std::srand(7);
