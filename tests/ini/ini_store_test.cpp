@@ -311,12 +311,15 @@ TEST(IniStore, LongValuesAreWrittenInPiecesAndJoinedOnReading) {
     for (int i = 0; i < 60; ++i) mixed += "한\"\\\t글 ";
     zeb_test::TempDir dir;
     for (const std::string &value : {x81, korean, mixed, std::string(5000, 'q')}) {
-        zeb_test::writeFile(dir / "f.ini", writtenForm([&](IniStore s) {
-                                Ini_PutString(s, "S", "k", value.c_str());
-                            }));
-        Store store = newStore();
-        ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "f.ini").c_str()), 0);
-        EXPECT_EQ(getString(store.get(), "S", "k"), value);
+        // Names that hold " Line" themselves, with and without digits after it.
+        for (const char *name : {"k", "Command Line", "k Line x", "k Line7"}) {
+            zeb_test::writeFile(dir / "f.ini", writtenForm([&](IniStore s) {
+                                    Ini_PutString(s, "S", name, value.c_str());
+                                }));
+            Store store = newStore();
+            ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "f.ini").c_str()), 0);
+            EXPECT_EQ(getString(store.get(), "S", name), value) << name;
+        }
     }
 }
 
