@@ -14,3 +14,22 @@ foreach(target replay_datetime_text fuzz_datetime_text)
     target_include_directories(${target} PRIVATE ${_datetime_dir})
   endif()
 endforeach()
+
+# The date-time record's binary forms (corpus: fuzz/corpus/datetime_binary) and the calendar
+# functions (fuzz/corpus/datetime_calendar), built from the family's sources but for the file
+# time stamps, the one part that needs the engine.
+set(_datetime_core_sources
+  ${_datetime_dir}/ZEB_DateTime.cpp
+  ${_datetime_dir}/ZEB_DateTime_InnerFunc.cpp
+  ${_datetime_dir}/ZEB_DateTime_Convert.cpp
+  ${_datetime_dir}/ZEB_DateTime_Binary.cpp
+  ${_datetime_dir}/ZEB_DateTime_Parse.cpp
+  ${_datetime_dir}/ZEB_DateTime_Format.cpp
+  ${_datetime_dir}/ZEB_DateTime_CallerFormat.cpp
+  ${_datetime_dir}/ZEB_DateTime_Calendar.cpp)
+zeb_add_fuzz_target(datetime_binary
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/datetime_binary.cpp ${_datetime_core_sources}
+  LIBS zeb_lib_headers zeb_common)
+zeb_add_fuzz_target(datetime_calendar
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/datetime_calendar.cpp ${_datetime_core_sources}
+  LIBS zeb_lib_headers zeb_common)

@@ -16,14 +16,14 @@
 
 #include "ZEB_DateTime_Format.h"
 #include "ZEB_DateTime_Parse.h"
+#include "fuzz_support.h"
 
 namespace {
 
 constexpr std::size_t kFormatBuffer = 100;
 
 [[noreturn]] void fail(const char *what) {
-    std::fprintf(stderr, "datetime_text: %s\n", what);
-    __builtin_trap();
+    zeb_fuzz::fail("datetime_text", what);
 }
 
 ZEB_DateTime_s startRecord(std::uint8_t seed) {

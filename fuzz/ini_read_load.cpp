@@ -3,45 +3,21 @@
 // first NUL) as a string value, which must come back unchanged from the store and the file.
 // Run it with ASAN_OPTIONS=max_malloc_fill_size=0: filling every fresh block costs more than
 // the target itself.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "IniStore.h"
 #include "ZebLib.h"
+#include "fuzz_support.h"
 
 namespace {
 
-// A private directory, on the memory file system when there is one (saves sync to disk),
-// removed at exit.
-class WorkDirectory {
-public:
-    WorkDirectory() {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        path_ = (base / "zeb-fuzz-ini-XXXXXX").string();
-        if (mkdtemp(path_.data()) == nullptr) std::abort();
-    }
-    ~WorkDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 const std::string &workDirectory() {
-    static const WorkDirectory directory;
+    static const zeb_fuzz::WorkDirectory directory("zeb-fuzz-ini");
     return directory.path();
 }
 

@@ -2,8 +2,10 @@
 // and the exported ZEB_DateTime_Generate_String share this one formatter (the exported one
 // without the weekday modes).
 //
-// The text is composed in a local buffer and copied out whole, so an unknown mode or a refused
-// caller's format leaves the caller's buffer exactly as it was. Korean texts are CP949 bytes.
+// The text is composed in a local buffer and copied out whole, so an unknown mode, a record whose
+// fields are out of range or a refused caller's format leaves the caller's buffer exactly as it
+// was, and a fixed mode never writes more than kLongestFixedText bytes. Korean texts are CP949
+// bytes.
 #include "ZEB_DateTime_Format.h"
 
 #include <array>
@@ -35,6 +37,16 @@ void formatWithCallerFormat(const ZEB_DateTime_s &rec, char *buffer) {
     if (text) std::memcpy(buffer, text->c_str(), text->size() + 1);
 }
 
+// The ranges of ZEB_DateTime_Format.h, within which every fixed text fits kLongestFixedText.
+bool dateInRange(const ZEB_DateTime_s &rec) {
+    return rec.year <= 9999 && rec.month >= 0 && rec.month <= 12 && rec.day >= 0 && rec.day <= 31;
+}
+
+bool timeInRange(const ZEB_DateTime_s &rec) {
+    return rec.hour >= 0 && rec.hour <= 23 && rec.minute >= 0 && rec.minute <= 59 &&
+           rec.second >= 0 && rec.second <= 60;
+}
+
 }  // namespace
 
 void formatDateTimeText(const ZEB_DateTime_s &rec, char *buffer, int mode,
@@ -42,44 +54,55 @@ void formatDateTimeText(const ZEB_DateTime_s &rec, char *buffer, int mode,
     if (buffer == nullptr) return;
     const int year = rec.year, month = rec.month, day = rec.day;
     const int hour = rec.hour, minute = rec.minute, second = rec.second;
+    const bool dateFits = dateInRange(rec);
+    const bool timeFits = timeInRange(rec);
     const bool hasWeekday = rec.wday >= 0 && rec.wday <= 6;
     const bool weekdaysOffered = weekdayModes == WeekdayModes::Offer;
     FixedText text{};
+    int length = -1;
     switch (mode) {
         case kNumericDate:
-            std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month, day);
+            if (!dateFits) return;
+            length = std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month, day);
             break;
         case kKoreanDate:
-            std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일", year, month, day);
+            if (!dateFits) return;
+            length = std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일", year, month, day);
             break;
         case kTimeOfDay:
-            std::snprintf(text.data(), text.size(), "%02d:%02d:%02d", hour, minute, second);
+            if (!timeFits) return;
+            length =
+                std::snprintf(text.data(), text.size(), "%02d:%02d:%02d", hour, minute, second);
             break;
         case kNumericDateTime:
-            std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month,
-                          day, hour, minute, second);
+            if (!dateFits || !timeFits) return;
+            length = std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", year,
+                                   month, day, hour, minute, second);
             break;
         case kKoreanDateTime:
-            std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일 %02d:%02d:%02d", year, month,
-                          day, hour, minute, second);
+            if (!dateFits || !timeFits) return;
+            length = std::snprintf(text.data(), text.size(), "%04d년 %d월 %d일 %02d:%02d:%02d",
+                                   year, month, day, hour, minute, second);
             break;
         case kCallerFormat:
             formatWithCallerFormat(rec, buffer);
             return;
         case kKoreanDateWeekday:
-            if (!weekdaysOffered) return;
-            std::snprintf(text.data(), text.size(), "%4d년 %d월 %d일 %s", year, month, day,
-                          hasWeekday ? kKoreanWeekdays[rec.wday] : "");
+            if (!weekdaysOffered || !dateFits) return;
+            length = std::snprintf(text.data(), text.size(), "%4d년 %d월 %d일 %s", year, month, day,
+                                   hasWeekday ? kKoreanWeekdays[rec.wday] : "");
             break;
         case kNumericDateEnglishWeekday:
-            if (!weekdaysOffered) return;
-            std::snprintf(text.data(), text.size(), "%4d-%02d-%02d %s", year, month, day,
-                          hasWeekday ? kEnglishWeekdays[rec.wday] : "");
+            if (!weekdaysOffered || !dateFits) return;
+            length = std::snprintf(text.data(), text.size(), "%4d-%02d-%02d %s", year, month, day,
+                                   hasWeekday ? kEnglishWeekdays[rec.wday] : "");
             break;
         default:
             return;
     }
-    std::memcpy(buffer, text.data(), std::strlen(text.data()) + 1);
+    // Within the ranges every text fits; a cut one would be a wrong date, so it is never copied.
+    if (length < 0 || static_cast<std::size_t>(length) >= text.size()) return;
+    std::memcpy(buffer, text.data(), static_cast<std::size_t>(length) + 1);
 }
 
 }  // namespace zeb::datetime

@@ -11,9 +11,15 @@ namespace zeb::datetime {
 // The weekday modes 40 and 50 belong to the record's PutString slot only.
 enum class WeekdayModes { Offer, Refuse };
 
-// Longest text of a fixed mode (mode 21 with every field at its widest: a five-digit year and
-// -128 elsewhere), terminator included. Fields in their normal ranges need at most 26 bytes.
-inline constexpr std::size_t kLongestFixedText = 37;
+// Longest text of a fixed mode, terminator included: mode 21 of 9999-12-31 23:59:60 is 25 bytes.
+// Callers size their buffers by it, so no record may make a fixed mode write more.
+inline constexpr std::size_t kLongestFixedText = 26;
+
+// The field ranges a fixed mode accepts: year 0-9999, month 0-12, day 0-31, hour 0-23, minute
+// 0-59, second 0-60 (a leap second, as the clock conversion may give it). Month and day 0 are
+// accepted because a cleared record and an age hold them, and they are no wider than real ones.
+// A record read from a damaged file can hold anything; one whose fields fall outside these
+// ranges is refused rather than written wider than callers were told to allow for.
 
 // Writes the record in `mode` into `buffer`, replacing its text:
 //   0  "%04d-%02d-%02d"                 2011-12-23
@@ -24,8 +30,11 @@ inline constexpr std::size_t kLongestFixedText = 37;
 //   30 the caller's format, read from `buffer` on entry (see ZEB_DateTime_CallerFormat.h)
 //   40 "%4d년 %d월 %d일 " and the Korean weekday name (omitted when wday is not 0..6)
 //   50 "%4d-%02d-%02d " and the English weekday name (likewise)
-// Any other mode, a weekday mode refused by `weekdayModes`, or a refused caller's format leaves
-// the buffer unchanged. The buffer must hold kLongestFixedText bytes (100 for mode 30).
+// A fixed mode whose fields (the date's for modes 0, 1, 40 and 50, the time's for mode 10, all six
+// for modes 20 and 21) lie outside the ranges above leaves the buffer unchanged, and so do any
+// other mode, a weekday mode refused by `weekdayModes` and a refused caller's format. The wday
+// of modes 40 and 50 is never refused: outside 0..6 its name is left out. The buffer must hold
+// kLongestFixedText bytes (100 for mode 30).
 void formatDateTimeText(const ZEB_DateTime_s &rec, char *buffer, int mode,
                         WeekdayModes weekdayModes);
 

@@ -25,11 +25,12 @@ std::size_t findLastChar(std::string_view text, char c) noexcept {
     return found;
 }
 
-// Position of the first occurrence of `word` that starts on a character boundary, or npos.
-std::size_t findWord(std::string_view text, std::string_view word) noexcept {
+// Position of the last occurrence of `word` that starts on a character boundary, or npos.
+std::size_t findLastWord(std::string_view text, std::string_view word) noexcept {
+    std::size_t found = std::string_view::npos;
     for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
-        if (text.substr(pos, word.size()) == word) return pos;
-    return std::string_view::npos;
+        if (text.substr(pos, word.size()) == word) found = pos;
+    return found;
 }
 
 LineParts unrecognised(Unreadable why) noexcept {
@@ -64,8 +65,11 @@ LineParts classifyLine(std::string_view line) noexcept {
     return {LineKind::Item, Unreadable::None, name, value};
 }
 
+// The marker is the last " Line" of the name, so that a name which holds " Line" itself
+// ("Command Line") still has its long value written as pieces and joined again: the writer
+// only appends.
 bool parsePiece(std::string_view name, Piece &piece) noexcept {
-    const std::size_t marker = findWord(name, kPieceMarker);
+    const std::size_t marker = findLastWord(name, kPieceMarker);
     if (marker == std::string_view::npos) return false;
     const std::string_view digits = name.substr(marker + kPieceMarker.size());
     if (digits.empty()) return false;

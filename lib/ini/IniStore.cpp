@@ -144,8 +144,12 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
 int putText(IniStore store, const char *section, const char *name, std::string_view value,
             bool quoted) noexcept {
     if (store == nullptr) return INI_ERR_NULL_POINTER;
+    // A blank name would be written as a header or an item line that reading passes over: the
+    // value would be lost without a word. Such a name counts as none.
+    const std::string_view sectionName = nameOf(section);
+    const std::string_view itemName = nameOf(name);
+    if (sectionName.empty() || itemName.empty()) return INI_ERR_NULL_POINTER;
     try {
-        const std::string_view itemName = nameOf(name);
         if (itemName.size() > std::numeric_limits<std::uint32_t>::max() ||
             value.size() > std::numeric_limits<std::uint32_t>::max())
             throw std::bad_alloc();
@@ -154,7 +158,7 @@ int putText(IniStore store, const char *section, const char *name, std::string_v
         item.value = store->arena.copy(value);
         item.valueSize = static_cast<std::uint32_t>(value.size());
         item.quoted = quoted;
-        putItem(*store, nameOf(section), item);
+        putItem(*store, sectionName, item);
         return 0;
     } catch (const std::bad_alloc &) {
         return INI_ERR_OUT_OF_MEMORY;

@@ -26,7 +26,7 @@
 // Error codes, returned by the operations that name them.
 enum IniError : int {
     INI_ERR_OUT_OF_MEMORY = -12,         // reading, writing, the Put operations, GetStringCopy
-    INI_ERR_NULL_POINTER = -65,          // null store handle or null result pointer
+    INI_ERR_NULL_POINTER = -65,          // null store handle or result pointer; Put: no name
     INI_ERR_TOO_MANY_FILES = -91,        // write: no file descriptor left for a check or the temp
     INI_ERR_IO = -93,                    // write: any other input/output error
     INI_ERR_FILE_NOT_FOUND = -94,        // write: the target vanished while being replaced
@@ -68,6 +68,8 @@ int Ini_WriteToFile(IniStore store, const char *path);
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created
 // when missing. Ints are written with "%ld", doubles with "%.16g" (infinities as "Inf"/"-Inf"),
 // strings escaped and quoted; a null string counts as empty. 0, -65 or -12 (nothing added).
+// A section or item name that is null or blank gives -65: a file cannot hold an empty name (its
+// header or item line reads as nothing), so the value could never be read back.
 int Ini_PutInt(IniStore store, const char *section, const char *item, int value);
 int Ini_PutDouble(IniStore store, const char *section, const char *item, double value);
 int Ini_PutString(IniStore store, const char *section, const char *item, const char *value);

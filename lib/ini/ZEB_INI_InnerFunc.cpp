@@ -11,6 +11,11 @@
 // boundary, and so are section and key names at registration. A full table or a failed table
 // allocation ends the program after a message box, with exit status 0: registrations happen at
 // start-up, and a program that cannot keep its settings must not run on with half of them.
+//
+// A section or key name that is empty once its surrounding white space is gone is no name: the
+// store trims names, and no line of a file gives an empty one back. Registration stores such a
+// name as empty, and Save and Load both pass over an item that lacks a section or a key, so
+// Save never writes a value that Load cannot read back.
 #include "ZEB_INI_InnerFunc.h"
 
 #include <cerrno>
@@ -19,6 +24,7 @@
 
 #include <rte.h>
 
+#include "IniNames.h"
 #include "IniStore.h"
 #include "ShowInControl.h"
 #include "common/cp949.h"
@@ -41,6 +47,19 @@ void copyText(char *target, const char *text) noexcept {
     zeb::cp949::copyBounded(target, kTextSize, text == nullptr ? "" : text);
 }
 
+// A section or key name as passed, cut to the field, or empty when nothing but blanks is left.
+// The cut comes first: 99 blanks and a letter are blanks only once cut.
+void copyName(char *target, const char *name) noexcept {
+    copyText(target, name);
+    if (zeb::ini::trim(target).empty()) target[0] = '\0';
+}
+
+// Whether the item has both a section and a key: Save and Load pass over any other. The fields
+// are checked, not just their first byte, since the caller owns the record and may refill them.
+bool hasNames(const ZEB_INI_Item_s &item) noexcept {
+    return !zeb::ini::trim(item.section).empty() && !zeb::ini::trim(item.key).empty();
+}
+
 // Fills the next entry and returns it; ends the program when the table is full.
 ZEB_INI_Item_s &addItem(ZEB_INI_s *p_obj, const char *section, int group, void *p_data,
                         const char *key, int type, int panel, int control) {
@@ -48,8 +67,8 @@ ZEB_INI_Item_s &addItem(ZEB_INI_s *p_obj, const char *section, int group, void *
         endProgram("INI Error", "Exceed maximum ini space!");
     ZEB_INI_Item_s &item = p_obj->p_item[p_obj->numItem];
     item.p_data = p_data;
-    copyText(item.section, section);
-    copyText(item.key, key);
+    copyName(item.section, section);
+    copyName(item.key, key);
     item.type = type;
     item.panel = panel;
     item.control = control;
@@ -149,16 +168,14 @@ int ZEB_INI_InnerFunc_ApplyCtrl(ZEB_INI_s *p_obj, int group) {
 }
 
 // Replaces the file at `path` by the selected items below group 50000 that have a section and
-// a key. 1 when the file was written; 0 when it was not (the old file is then left whole), with
-// errno holding the cause, so that a program can tell its user why.
+// a key (not blank). 1 when the file was written; 0 when it was not (the old file is then left
+// whole), with errno holding the cause, so that a program can tell its user why.
 int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
     p_obj->hIni = Ini_New(1);
     if (p_obj->hIni == nullptr) return 0;
     for (int i = 0; i < p_obj->numItem; ++i) {
         const ZEB_INI_Item_s &item = p_obj->p_item[i];
-        if (item.group >= kLoadOnlyGroup || !selected(item, group) || item.section[0] == '\0' ||
-            item.key[0] == '\0')
-            continue;
+        if (item.group >= kLoadOnlyGroup || !selected(item, group) || !hasNames(item)) continue;
         putItem(p_obj->hIni, item);
     }
     const int written = Ini_WriteToFile(p_obj->hIni, path);
@@ -170,15 +187,18 @@ int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
     return 0;
 }
 
-// Sets the selected items' variables from the file at `path`. 1 when it was read; 0 when it
-// could not be (missing, unreadable, out of memory), every variable then as it was.
+// Sets the variables of the selected items that have a section and a key from the file at
+// `path`. 1 when it was read; 0 when it could not be (missing, unreadable, out of memory), every
+// variable then as it was.
 int ZEB_INI_InnerFunc_Load(ZEB_INI_s *p_obj, const char *path, int group) {
     p_obj->hIni = Ini_New(1);
     if (p_obj->hIni == nullptr) return 0;
     const bool read = Ini_ReadFromFile(p_obj->hIni, path) == 0;
     if (read) {
-        for (int i = 0; i < p_obj->numItem; ++i)
-            if (selected(p_obj->p_item[i], group)) getItem(p_obj->hIni, p_obj->p_item[i]);
+        for (int i = 0; i < p_obj->numItem; ++i) {
+            const ZEB_INI_Item_s &item = p_obj->p_item[i];
+            if (selected(item, group) && hasNames(item)) getItem(p_obj->hIni, item);
+        }
     }
     Ini_Dispose(p_obj->hIni);
     p_obj->hIni = nullptr;

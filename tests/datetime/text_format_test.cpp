@@ -3,6 +3,7 @@
 // own format (mode 30), which takes integer conversions only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -124,18 +125,96 @@ TEST(DateTimeTextFormat, ShortHandSlotsMapOntoPutStringModes) {
     EXPECT_EQ(time(1), kUnchanged);
 }
 
-// With every field at its widest the longest fixed text still fits 37 bytes: written into a
-// buffer of exactly that size, a sanitizer build would catch one byte more.
-TEST(DateTimeTextFormat, WidestFieldsFitTheLongestFixedText) {
-    ZEB_DateTime_s rec = makeRecord(65535, -128, -128, -128, -128, -128);
-    rec.wday = 3;
-    for (int mode : {0, 1, 10, 20, 21, 40, 50}) {
-        std::vector<char> exact(37, 'Z');
-        exact[0] = '\0';
-        rec.PutString(&rec, exact.data(), mode);
-        EXPECT_LT(std::strlen(exact.data()), exact.size()) << mode;
+// Callers are told that 26 bytes hold every fixed-mode text. Whatever a record holds (one read
+// from a damaged file can hold anything), no fixed mode of any entry point writes a byte past
+// them: a record whose fields used by the mode lie outside their ranges is refused and the
+// buffer keeps its text; one within them is written whole. The 26 bytes are followed by guard
+// bytes that must keep their filler.
+TEST(DateTimeTextFormat, FixedModesNeverWritePast26Bytes) {
+    constexpr std::size_t kLimit = 26;
+    enum Uses { kDate = 1, kTime = 2, kBoth = 3 };
+    using Call = void (*)(ZEB_DateTime_s &, char *, int);
+    const Call viaPutString = [](ZEB_DateTime_s &r, char *b, int m) { r.PutString(&r, b, m); };
+    const Call viaGenerate = [](ZEB_DateTime_s &r, char *b, int m) {
+        ZEB_DateTime_Generate_String(&r, b, m);
+    };
+    const Call viaPutDate = [](ZEB_DateTime_s &r, char *b, int m) { r.PutDateString(&r, b, m); };
+    const Call viaPutTime = [](ZEB_DateTime_s &r, char *b, int m) { r.PutTimeString(&r, b, m); };
+    const struct {
+        const char *name;
+        Call call;
+        int mode;
+        int uses;
+    } entries[] = {
+        {"PutString", viaPutString, 0, kDate},       {"PutString", viaPutString, 1, kDate},
+        {"PutString", viaPutString, 10, kTime},      {"PutString", viaPutString, 20, kBoth},
+        {"PutString", viaPutString, 21, kBoth},      {"PutString", viaPutString, 40, kDate},
+        {"PutString", viaPutString, 50, kDate},      {"Generate_String", viaGenerate, 0, kDate},
+        {"Generate_String", viaGenerate, 1, kDate},  {"Generate_String", viaGenerate, 10, kTime},
+        {"Generate_String", viaGenerate, 20, kBoth}, {"Generate_String", viaGenerate, 21, kBoth},
+        {"PutDateString", viaPutDate, 0, kDate},     {"PutDateString", viaPutDate, 1, kDate},
+        {"PutDateString", viaPutDate, 2, kDate},     {"PutDateString", viaPutDate, 3, kDate},
+        {"PutTimeString", viaPutTime, 0, kTime},
+    };
+    const auto record = [](int y, int mo, int d, int h, int mi, int s, int wday = 3) {
+        ZEB_DateTime_s rec = makeRecord(y, mo, d, h, mi, s);
+        rec.wday = static_cast<signed char>(wday);
+        return rec;
+    };
+    const struct {
+        const char *what;
+        ZEB_DateTime_s rec;
+        bool dateInRange, timeInRange;
+    } records[] = {
+        {"widest in range", record(9999, 12, 31, 23, 59, 60), true, true},
+        {"cleared record", record(0, 0, 0, 0, 0, 0), true, true},
+        {"weekday far out of range", record(2011, 12, 23, 13, 5, 9, -128), true, true},
+        {"weekday 127", record(2011, 12, 23, 13, 5, 9, 127), true, true},
+        {"year 10000", record(10000, 12, 31, 23, 59, 59), false, true},
+        {"year 65535", record(65535, 1, 1, 0, 0, 0), false, true},
+        {"month -1", record(2011, -1, 23, 13, 5, 9), false, true},
+        {"month 13", record(2011, 13, 23, 13, 5, 9), false, true},
+        {"month -128", record(2011, -128, 23, 13, 5, 9), false, true},
+        {"day -1", record(2011, 12, -1, 13, 5, 9), false, true},
+        {"day 32", record(2011, 12, 32, 13, 5, 9), false, true},
+        {"day 127", record(2011, 12, 127, 13, 5, 9), false, true},
+        {"hour -1", record(2011, 12, 23, -1, 5, 9), true, false},
+        {"hour 24", record(2011, 12, 23, 24, 5, 9), true, false},
+        {"minute 60", record(2011, 12, 23, 13, 60, 9), true, false},
+        {"minute -128", record(2011, 12, 23, 13, -128, 9), true, false},
+        {"second 61", record(2011, 12, 23, 13, 5, 61), true, false},
+        {"second -128", record(2011, 12, 23, 13, 5, -128), true, false},
+        {"every field at its widest", record(65535, -128, -128, -128, -128, -128, -128), false,
+         false},
+    };
+    for (const auto &r : records) {
+        for (const auto &e : entries) {
+            const bool refused =
+                ((e.uses & kDate) && !r.dateInRange) || ((e.uses & kTime) && !r.timeInRange);
+            std::vector<char> buffer(kLimit + 64, 'Z');
+            std::memcpy(buffer.data(), kUnchanged.c_str(), kUnchanged.size() + 1);
+            const std::vector<char> before = buffer;
+            ZEB_DateTime_s rec = r.rec;
+            e.call(rec, buffer.data(), e.mode);
+            const std::string where =
+                std::string(r.what) + ", " + e.name + " mode " + std::to_string(e.mode);
+            EXPECT_TRUE(std::equal(buffer.begin() + kLimit, buffer.end(), before.begin() + kLimit))
+                << "wrote past 26 bytes: " << where;
+            if (refused) {
+                EXPECT_EQ(buffer, before) << "not refused: " << where;
+            } else {
+                EXPECT_NE(std::string(buffer.data()), kUnchanged) << "refused: " << where;
+                EXPECT_LT(strnlen(buffer.data(), buffer.size()), kLimit) << where;
+            }
+        }
     }
-    EXPECT_EQ(putString(rec, 21), "65535년 -128월 -128일 -128:-128:-128");
+    // The longest texts within the ranges, mode 21 taking all 26 bytes.
+    const ZEB_DateTime_s widest = record(9999, 12, 31, 23, 59, 60);
+    EXPECT_EQ(putString(widest, 21), "9999년 12월 31일 23:59:60");
+    EXPECT_EQ(putString(widest, 21).size(), kLimit - 1);
+    EXPECT_EQ(putString(widest, 40), "9999년 12월 31일 수요일");
+    EXPECT_EQ(putString(widest, 50), "9999-12-31 Wednesday");
+    EXPECT_EQ(putString(record(0, 0, 0, 0, 0, 0), 20), "0000-00-00 00:00:00");
 }
 
 // Mode 30 through both entry points: the buffer's text is the format, the six fields its values.

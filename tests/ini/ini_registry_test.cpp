@@ -206,6 +206,61 @@ TEST(IniRegistry, GroupFilterAndTheLoadOnlyGroups) {
     ZEB_INI_Finish(&ini);
 }
 
+// A section or key that is blank once trimmed is no name, in registration, Save and Load alike:
+// the item is registered with an empty name, Save leaves it out (a header or item line with a
+// blank name would read back as nothing) and Load leaves its variable alone, while every item
+// that Save wrote loads back.
+TEST(IniRegistry, BlankNamesAreNoNamesSoEverySavedValueLoadsBack) {
+    const std::string cutToBlanks = std::string(99, ' ') + "x";  // blank once cut to 99 bytes
+    const char *blanks[] = {" ", "\t \r\n\v\f", cutToBlanks.c_str()};
+    zeb_test::TempDir dir;
+    const auto file = (dir / "f.ini").string();
+    for (const char *blank : blanks) {
+        for (const bool blankSection : {true, false}) {
+            ZEB_INI_s ini{};
+            ZEB_INI_Initialize2(&ini, 4);
+            int unnamed = 0, named = 0;
+            char text[100];
+            double real = 0;
+            const char *section = blankSection ? blank : "S";
+            const char *key = blankSection ? "k" : blank;
+            ini.AddItemInt(&ini, section, 0, &unnamed, key, 1, 0, 0);
+            ini.AddItemString(&ini, section, 0, text, key, "lost?", 0, 0);
+            ini.AddItemDouble(&ini, section, 0, &real, key, 2.5, 0, 0);
+            ini.AddItemInt(&ini, "S", 0, &named, "named", 3, 0, 0);
+            EXPECT_STREQ(blankSection ? ini.p_item[0].section : ini.p_item[0].key, "");
+            ASSERT_EQ(ini.Save(&ini, file.c_str(), 0), 1);
+            EXPECT_EQ(zeb_test::readFile(file), "[S]\r\nnamed = 3\r\n\r\n");
+            unnamed = 10;
+            named = 30;
+            std::strcpy(text, "kept");
+            real = 20;
+            ASSERT_EQ(ini.Load(&ini, file.c_str(), 0), 1);
+            EXPECT_EQ(named, 3);
+            EXPECT_EQ(unnamed, 10);
+            EXPECT_STREQ(text, "kept");
+            EXPECT_EQ(real, 20);
+            ZEB_INI_Finish(&ini);
+        }
+    }
+    // A name made blank by the caller after registration is passed over the same way, and
+    // names with blanks around a real name keep them and save and load as before.
+    ZEB_INI_s ini{};
+    ZEB_INI_Initialize2(&ini, 2);
+    int refilled = 4, padded = 5;
+    ini.AddItemInt(&ini, "S", 0, &refilled, "refilled", 4, 0, 0);
+    ini.AddItemInt(&ini, " S ", 0, &padded, "\tpadded ", 5, 0, 0);
+    std::strcpy(ini.p_item[0].key, "  ");
+    EXPECT_STREQ(ini.p_item[1].key, "\tpadded ");
+    ASSERT_EQ(ini.Save(&ini, file.c_str(), 0), 1);
+    EXPECT_EQ(zeb_test::readFile(file), "[S]\r\npadded = 5\r\n\r\n");
+    zeb_test::writeFile(file, "[S]\r\nrefilled = 40\r\npadded = 50\r\n");
+    ASSERT_EQ(ini.Load(&ini, file.c_str(), 0), 1);
+    EXPECT_EQ(refilled, 4);
+    EXPECT_EQ(padded, 50);
+    ZEB_INI_Finish(&ini);
+}
+
 TEST(IniRegistry, ValuesSurviveSaveAndLoad) {
     const char *strings[] = {
         "quote\" back\\ tab\t cr\r lf\n", "한글 문자열 ·가", "",

@@ -56,6 +56,10 @@ const ReadCase kReadCases[] = {
      "[A]\r\nv Line0001 = \"ab\"\r\nv Line0002 = \"cd\"\r\nw Line7 = \"ef\"\r\n"
      "u Line1 = \"gh\"\r\nz = 1\r\nv Line0003 = \"ij\"\r\n"s,
      false, "[A]\r\nv = \"abcdef\"\r\nu = \"gh\"\r\nz = 1\r\nv Line0003 = \"ij\"\r\n\r\n"s},
+    {"a name that holds \" Line\" itself keeps its pieces: the marker is the last one",
+     "[A]\r\nCommand Line Line0001 = \"ab\"\r\nCommand Line Line0002 = \"cd\"\r\n"
+     "a Line b Line0001 = 1\r\n"s,
+     false, "[A]\r\nCommand Line = \"abcd\"\r\na Line b = 1\r\n\r\n"s},
     {"a piece number must be digits only and fit a long",
      "[A]\r\np Line1x = 1\r\nq Line99999999999999999999 = 2\r\nr Line = 3\r\n"s, false,
      "[A]\r\np Line1x = 1\r\nq Line99999999999999999999 = 2\r\nr Line = 3\r\n\r\n"s},

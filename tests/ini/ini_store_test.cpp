@@ -311,12 +311,15 @@ TEST(IniStore, LongValuesAreWrittenInPiecesAndJoinedOnReading) {
     for (int i = 0; i < 60; ++i) mixed += "한\"\\\t글 ";
     zeb_test::TempDir dir;
     for (const std::string &value : {x81, korean, mixed, std::string(5000, 'q')}) {
-        zeb_test::writeFile(dir / "f.ini", writtenForm([&](IniStore s) {
-                                Ini_PutString(s, "S", "k", value.c_str());
-                            }));
-        Store store = newStore();
-        ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "f.ini").c_str()), 0);
-        EXPECT_EQ(getString(store.get(), "S", "k"), value);
+        // Names that hold " Line" themselves, with and without digits after it.
+        for (const char *name : {"k", "Command Line", "k Line x", "k Line7"}) {
+            zeb_test::writeFile(dir / "f.ini", writtenForm([&](IniStore s) {
+                                    Ini_PutString(s, "S", name, value.c_str());
+                                }));
+            Store store = newStore();
+            ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "f.ini").c_str()), 0);
+            EXPECT_EQ(getString(store.get(), "S", name), value) << name;
+        }
     }
 }
 
@@ -338,6 +341,24 @@ TEST(IniStore, NullHandlesAndResultPointersAreRefused) {
     EXPECT_EQ(Ini_GetDouble(store.get(), "S", "k", nullptr), INI_ERR_NULL_POINTER);
     EXPECT_EQ(Ini_GetStringCopy(store.get(), "S", "k", nullptr), INI_ERR_NULL_POINTER);
     Ini_Dispose(nullptr);
+}
+
+// A file has no line that gives back an empty section or item name (such a header or item line
+// reads as nothing), so a put under a null or blank name is refused rather than written and lost.
+TEST(IniStore, PutUnderABlankNameIsRefusedAndWritesNothing) {
+    const char *blanks[] = {nullptr, "", " ", " \t\r\n\v\f "};
+    for (const char *blank : blanks) {
+        const std::string written = writtenForm([&](IniStore s) {
+            EXPECT_EQ(Ini_PutInt(s, blank, "k", 1), INI_ERR_NULL_POINTER);
+            EXPECT_EQ(Ini_PutDouble(s, "S", blank, 1.5), INI_ERR_NULL_POINTER);
+            EXPECT_EQ(Ini_PutString(s, blank, blank, "v"), INI_ERR_NULL_POINTER);
+            EXPECT_EQ(Ini_PutInt(s, "S", "k", 2), 0);
+        });
+        EXPECT_EQ(written, "[S]\r\nk = 2\r\n\r\n");
+    }
+    // A blank second byte of a Korean character is part of a name, not white space.
+    EXPECT_EQ(writtenForm([](IniStore s) { EXPECT_EQ(Ini_PutInt(s, "\xB0 ", "\xB0 ", 3), 0); }),
+              "[\xB0 ]\r\n\xB0  = 3\r\n\r\n");
 }
 
 TEST(IniStore, ManyPutsInRandomOrderStaySortedAndFindable) {
