@@ -13,6 +13,8 @@
 #include "ZEBVORNIX.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -89,7 +91,8 @@ bool givesASetting(const char *path, bool &readable) {
     // Bytes, not values: a NaN read from the file is the same NaN in both probes.
     for (std::size_t at = 0; at < ints.size(); at += 2) {
         if (ints[at] == ints[at + 1] &&
-            std::memcmp(&doubles[at], &doubles[at + 1], sizeof(double)) == 0 &&
+            std::bit_cast<std::uint64_t>(doubles[at]) ==
+                std::bit_cast<std::uint64_t>(doubles[at + 1]) &&
             std::strcmp(texts[at].data(), texts[at + 1].data()) == 0)
             return true;
     }
@@ -169,16 +172,18 @@ int Proc_INI_KeepDamagedUserFile(const char *userPath) {
     if (!kept.empty()) {
         damaged.kept = true;
         damaged.told = true;
-        tell("설정 파일을 읽을 수 없어서, 덮어쓰지 않고 다른 이름으로 보관했습니다.\n\n"
-             "보관한 파일: %s\n이유: %s\n\n설정은 새 파일에 저장합니다.",
-             kept, damaged.damage);
+        tell(
+            "설정 파일을 읽을 수 없어서, 덮어쓰지 않고 다른 이름으로 보관했습니다.\n\n"
+            "보관한 파일: %s\n이유: %s\n\n설정은 새 파일에 저장합니다.",
+            kept, damaged.damage);
         return 1;
     }
     // Not kept: the file must not be written over. Saving waits until it can be kept.
     if (!damaged.told) {
-        tell("설정 파일을 읽을 수 없는데 다른 이름으로 보관할 수도 없어서, 설정을 저장하지 "
-             "않았습니다.\n\n파일: %s\n이유: %s",
-             damaged.path, damaged.damage);
+        tell(
+            "설정 파일을 읽을 수 없는데 다른 이름으로 보관할 수도 없어서, 설정을 저장하지 "
+            "않았습니다.\n\n파일: %s\n이유: %s",
+            damaged.path, damaged.damage);
     }
     damaged.told = true;
     return 0;

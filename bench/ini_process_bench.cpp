@@ -100,10 +100,10 @@ int main() {
         }
         const std::vector<std::vector<Run>> runs = runsOf(*report, programs.size());
         for (std::size_t i = 0; i < programs.size(); ++i) programs[i].runs = runs[i];
-        const Figures ours = figuresOf(
-            std::find_if(programs.begin(), programs.end(), [](const Program &p) {
-                return p.name == "zeblib";
-            })->runs);
+        const Figures ours =
+            figuresOf(std::find_if(programs.begin(), programs.end(), [](const Program &p) {
+                          return p.name == "zeblib";
+                      })->runs);
         for (const Program &p : programs) {
             const bool ok =
                 !p.runs.empty() && std::all_of(p.runs.begin(), p.runs.end(), [&](const Run &r) {

@@ -92,15 +92,26 @@ int main(int argc, char **argv) {
     const Setting *wanted = nullptr;
     for (const Setting &s : settings)
         if (s.kind == Kind::Int &&
-            (wanted == nullptr || std::tie(s.section, s.key) > std::tie(wanted->section, wanted->key)))
+            (wanted == nullptr ||
+             std::tie(s.section, s.key) > std::tie(wanted->section, wanted->key)))
             wanted = &s;
     const std::string expected = std::to_string(wanted->intValue);
 
     const char *names[] = {"zebini get", "crudini --get"};
-    const std::vector<std::string> spawn = {
-        argv[1], std::to_string(rounds),
-        "--", argv[2], "get", cp949File, wanted->section, wanted->key,
-        "--", "crudini", "--get", utf8File, wanted->section, wanted->key};
+    const std::vector<std::string> spawn = {argv[1],
+                                            std::to_string(rounds),
+                                            "--",
+                                            argv[2],
+                                            "get",
+                                            cp949File,
+                                            wanted->section,
+                                            wanted->key,
+                                            "--",
+                                            "crudini",
+                                            "--get",
+                                            utf8File,
+                                            wanted->section,
+                                            wanted->key};
     const std::optional<std::string> report = outputOf(spawn);
     if (!report) {
         std::fprintf(stderr, "%s failed\n", argv[1]);
@@ -108,18 +119,18 @@ int main(int argc, char **argv) {
     }
     const std::vector<std::vector<Run>> runs = runsOf(*report, 2);
     for (std::size_t i = 0; i < 2; ++i) {
-        const bool ok = !runs[i].empty() && std::all_of(runs[i].begin(), runs[i].end(),
-                                                         [&](const Run &r) {
-                                                             return r.ok && r.output == expected;
-                                                         });
+        const bool ok = !runs[i].empty() &&
+                        std::all_of(runs[i].begin(), runs[i].end(),
+                                    [&](const Run &r) { return r.ok && r.output == expected; });
         if (!ok) {
             std::fprintf(stderr, "%s failed, or did not print %s\n", names[i], expected.c_str());
             return 1;
         }
     }
     const Figures ours = figuresOf(runs[0]);
-    std::printf("%d settings, %ld KiB file; one key read by a whole process (median of %d rounds)\n",
-                items, static_cast<long>(fs::file_size(cp949File) / 1024), rounds);
+    std::printf(
+        "%d settings, %ld KiB file; one key read by a whole process (median of %d rounds)\n", items,
+        static_cast<long>(fs::file_size(cp949File) / 1024), rounds);
     std::printf("%-14s %9s %9s %9s %9s %10s %9s\n", "program", "wall ms", "vs zebini", "CPU ms",
                 "vs zebini", "peak KiB", "vs zebini");
     for (std::size_t i = 0; i < 2; ++i) {

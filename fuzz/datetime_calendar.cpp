@@ -239,14 +239,17 @@ void checkAge(const ZEB_DateTime_s &last, const ZEB_DateTime_s &first,
 
     const Date a = dateOf(last), b = dateOf(first);
     if (!isValid(a) || !isValid(b)) return;
+    // The record's fields are signed char by layout; widening them to int is the point.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
     const int years = age.year, months = age.month, days = age.day;
-    if (a.year * 10000 + a.month * 100 + a.day < b.year * 10000 + b.month * 100 + b.day) {
+    const auto ordinal = [](const Date &d) { return (d.year * 100L + d.month) * 100L + d.day; };
+    if (ordinal(a) < ordinal(b)) {
         if (years != 0 || months != 0 || days != 0) fail("age: a last date before the first");
         return;
     }
     if (months < 0 || months > 11 || days < 0 || days > 30) fail("age: out of range");
     const int borrowed = a.day < b.day ? 1 : 0;
-    if (b.year * 12 + b.month + years * 12 + months + borrowed != a.year * 12 + a.month ||
+    if (b.year * 12L + b.month + years * 12L + months + borrowed != a.year * 12L + a.month ||
         b.day + days - 30 * borrowed != a.day)
         fail("age: first date and age do not give the last");
 }

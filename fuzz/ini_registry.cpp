@@ -16,6 +16,7 @@
 // (or the previous item's), a key, and the value (4 bytes, 8 bytes, or a length and the text).
 // Run it with ASAN_OPTIONS=max_malloc_fill_size=0, as the "ini" target.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -124,7 +125,7 @@ double throughText(double value) {
 
 bool sameDouble(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 struct Item {

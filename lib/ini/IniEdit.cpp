@@ -21,9 +21,9 @@ struct NameOrder {
 template <class List, class Action>
 void forEachNamed(List &list, const NameKey &key, Action action) {
     if (list.key_comp().byName()) {
-        for (auto it = list.lower_bound(key); it != list.end() &&
-                                              compareNames(it->prefix, it->nameView(), key.prefix,
-                                                           key.name) == 0;)
+        for (auto it = list.lower_bound(key);
+             it != list.end() &&
+             compareNames(it->prefix, it->nameView(), key.prefix, key.name) == 0;)
             it = action(it);
         return;
     }

@@ -50,8 +50,7 @@ LineParts classifyLine(std::string_view line) noexcept {
     if (rest.front() == '[') {
         const std::size_t close = findLastChar(rest, ']');
         if (close == std::string_view::npos) return unrecognised(Unreadable::NoClosingBracket);
-        if (!trim(rest.substr(close + 1)).empty())
-            return unrecognised(Unreadable::TextAfterHeader);
+        if (!trim(rest.substr(close + 1)).empty()) return unrecognised(Unreadable::TextAfterHeader);
         const std::string_view name = trim(rest.substr(1, close - 1));
         if (name.empty()) return unrecognised(Unreadable::BlankSectionName);
         return {LineKind::Section, Unreadable::None, name, {}};

@@ -34,9 +34,9 @@ inline constexpr std::size_t kLineLimit = 255;
 
 // One line as read, without its line end.
 struct RawLine {
-    std::string_view text;      // at most kLineLimit bytes
-    bool cut = false;           // the line was longer, and its rest was dropped
-    bool endedByNul = false;    // a NUL byte ended it
+    std::string_view text;    // at most kLineLimit bytes
+    bool cut = false;         // the line was longer, and its rest was dropped
+    bool endedByNul = false;  // a NUL byte ended it
 };
 
 // Reads `fd` to its end in chunks of kChunkSize bytes and calls onLine(const RawLine &) for
@@ -69,7 +69,7 @@ int forEachLine(int fd, OnLine &&onLine) {
                 lineSize = 0;
                 cut = false;
                 lineOpen = false;
-                lastEnd = c == '\0' ? 0 : c;
+                lastEnd = c == '\0' ? '\0' : c;
                 continue;
             }
             lastEnd = 0;
@@ -88,14 +88,14 @@ enum class LineKind : unsigned char { Comment, Section, Item, Unrecognised };
 
 // Why a line is unrecognised: a blank line is the one ordinary case.
 enum class Unreadable : unsigned char {
-    None,             // the line is not unrecognised
-    Blank,            // empty or white space only
-    NoClosingBracket, // "[" without a "]"
-    TextAfterHeader,  // "[name]" followed by more than blanks
-    BlankSectionName, // "[ ]"
-    NoSeparator,      // neither comment, header nor "name = value"
-    BlankName,        // " = value"
-    BlankValue,       // "name = "
+    None,              // the line is not unrecognised
+    Blank,             // empty or white space only
+    NoClosingBracket,  // "[" without a "]"
+    TextAfterHeader,   // "[name]" followed by more than blanks
+    BlankSectionName,  // "[ ]"
+    NoSeparator,       // neither comment, header nor "name = value"
+    BlankName,         // " = value"
+    BlankValue,        // "name = "
 };
 
 struct LineParts {

@@ -134,7 +134,8 @@ QAccessibleInterface *engineInterfaces(const QString &className, QObject *object
     auto *widget = static_cast<QWidget *>(object);
     if (auto *lamp = dynamic_cast<LedWidget *>(widget)) return new LampAccessible(lamp);
     if (dynamic_cast<CanvasWidget *>(widget)) return new PictureAccessible(widget);
-    if (auto *window = dynamic_cast<PanelWindow *>(widget)) return new PanelWindowAccessible(window);
+    if (auto *window = dynamic_cast<PanelWindow *>(widget))
+        return new PanelWindowAccessible(window);
     if (dynamic_cast<PanelWindow *>(widget->parentWidget()) &&
         widget->objectName() == QLatin1String("panelSurface"))
         return new SurfaceAccessible(widget);

@@ -64,20 +64,20 @@ bool servePanelKey(PanelWindow &window, QKeyEvent *event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain) return false;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // Buttons of a plain window (not a dialog) leave Return to their window.
-        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-        if (!button || !window.isAncestorOf(button) || !button->isEnabled()) return false;
-        if (!event->isAutoRepeat()) button->click();
-        return true;
-    }
-    case Qt::Key_Escape:
-        if (!window.isWindow() || !isPopup(window.panel())) return false;
-        if (!event->isAutoRepeat()) callPanel(findPanel(window.panel()), EVENT_CLOSE);
-        return true;
-    default:
-        return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Buttons of a plain window (not a dialog) leave Return to their window.
+            auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            if (!button || !window.isAncestorOf(button) || !button->isEnabled()) return false;
+            if (!event->isAutoRepeat()) button->click();
+            return true;
+        }
+        case Qt::Key_Escape:
+            if (!window.isWindow() || !isPopup(window.panel())) return false;
+            if (!event->isAutoRepeat()) callPanel(findPanel(window.panel()), EVENT_CLOSE);
+            return true;
+        default:
+            return false;
     }
 }
 

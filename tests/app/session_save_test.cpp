@@ -1,9 +1,9 @@
 // The desktop session's save request (at logout, or when the session is saved) saves every
 // setting as the shutdown would, the main panel's place included, and stops once the registry
 // has been released.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QSessionManager>
-#include <gtest/gtest.h>
 
 #include <rte.h>
 

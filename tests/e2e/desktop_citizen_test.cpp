@@ -126,8 +126,12 @@ TEST_F(DesktopCitizen, DialogsBelongToTheMainWindowAndOpenOverIt) {
         const auto place = session_.geometry(dialog);
         ASSERT_TRUE(place.has_value());
         // Centred over the main window, give or take the frames.
-        EXPECT_NEAR(place->left + place->width / 2, mainPlace.left + mainPlace.width / 2, 25);
-        EXPECT_NEAR(place->top + place->height / 2, mainPlace.top + mainPlace.height / 2, 25);
+        EXPECT_LE(
+            std::abs((place->left + place->width / 2) - (mainPlace.left + mainPlace.width / 2)),
+            25);
+        EXPECT_LE(
+            std::abs((place->top + place->height / 2) - (mainPlace.top + mainPlace.height / 2)),
+            25);
     };
 
     const auto option = openOptionDialog(main);
@@ -166,10 +170,10 @@ TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
 
     option = openOptionDialog(main);
     ASSERT_TRUE(option.has_value());
-    session_.click(*option, 50, 97);     // "Opt1" on again
-    session_.key(*option, "Tab");        // "옵션타임"
-    session_.key(*option, "Tab");        // "확 인"
-    session_.key(*option, "Return");     // OK: taken, saved, closed
+    session_.click(*option, 50, 97);  // "Opt1" on again
+    session_.key(*option, "Tab");     // "옵션타임"
+    session_.key(*option, "Tab");     // "확 인"
+    session_.key(*option, "Return");  // OK: taken, saved, closed
     ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s)) << "Return did not press OK";
     EXPECT_EQ(iniValue(userFile(), "Option", "chkOpt1"), "1") << userFile();
 
@@ -210,14 +214,14 @@ protected:
     TwoMonitors() : DesktopCitizen("3200x1200x24") {}
     // A 1920 x 1080 primary monitor and a 1280 x 1024 one to its right.
     bool plugInBoth() {
-        return session_.run({"xrandr", "--setmonitor", "*MON-A", "1920/508x1080/286+0+0",
-                             "screen"})
+        return session_.run({"xrandr", "--setmonitor", "*MON-A", "1920/508x1080/286+0+0", "screen"})
                        .exitStatus == 0 &&
-               session_.run({"xrandr", "--setmonitor", "MON-B", "1280/338x1024/270+1920+0",
-                             "none"})
+               session_.run({"xrandr", "--setmonitor", "MON-B", "1280/338x1024/270+1920+0", "none"})
                        .exitStatus == 0;
     }
-    bool unplugSecond() { return session_.run({"xrandr", "--delmonitor", "MON-B"}).exitStatus == 0; }
+    bool unplugSecond() {
+        return session_.run({"xrandr", "--delmonitor", "MON-B"}).exitStatus == 0;
+    }
 };
 
 // Left on the second monitor, the window comes back there while it is plugged in; once it has
@@ -356,7 +360,7 @@ TEST(Wayland, RunsNativelyOnWestonAndSavesItsSettingsOnSigterm) {
     const bool drawn = waitFor(
         [&] {
             shot = compositor.screenshot();
-            return shot && WaylandSession::pixelsOfColour(*shot, kWindowColour) > 756 * 400;
+            return shot && WaylandSession::pixelsOfColour(*shot, kWindowColour) > 756L * 400;
         },
         30s);
     ASSERT_TRUE(drawn) << "no main window on the output; screenshot "

@@ -62,7 +62,7 @@ std::optional<std::string> ProgramUnderTest::waitForMainWindow() {
 }
 
 std::optional<std::string> ProgramUnderTest::window(const std::string &titleRegex,
-                                                  std::chrono::milliseconds wait) const {
+                                                    std::chrono::milliseconds wait) const {
     std::optional<std::string> found;
     waitFor(
         [&] {

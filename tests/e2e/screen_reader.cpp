@@ -68,9 +68,8 @@ std::vector<ShownElement> ScreenReader::read(pid_t pid) const {
                 if (f == name) return true;
             return false;
         };
-        shown.push_back({window, fields[0], fields[1], fields[2], flag("showing"),
-                         flag("checked"), flag("focused"), flag("editable"), fields[4],
-                         windowRole});
+        shown.push_back({window, fields[0], fields[1], fields[2], flag("showing"), flag("checked"),
+                         flag("focused"), flag("editable"), fields[4], windowRole});
     }
     return shown;
 }

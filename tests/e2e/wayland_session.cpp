@@ -14,14 +14,14 @@ namespace fs = std::filesystem;
 
 WaylandSession::WaylandSession() : socket_("wl-zeb-" + std::to_string(::getpid())) {
     fs::permissions(dir_.path(), fs::perms::owner_all);
-    std::map<std::string, std::optional<std::string>> env{
-        {"XDG_RUNTIME_DIR", dir_.str()}, {"DISPLAY", std::nullopt},
-        {"WAYLAND_DISPLAY", std::nullopt}};
+    std::map<std::string, std::optional<std::string>> env{{"XDG_RUNTIME_DIR", dir_.str()},
+                                                          {"DISPLAY", std::nullopt},
+                                                          {"WAYLAND_DISPLAY", std::nullopt}};
     // Root may run weston's headless back end (it opens no seat or device).
-    if (!compositor_.start({"weston", "--backend=headless-backend.so", "--use-pixman",
-                            "--width=1280", "--height=1024", "--socket=" + socket_, "--debug",
-                            "--idle-time=0"},
-                           env, dir_ / "weston.log"))
+    if (!compositor_.start(
+            {"weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280",
+             "--height=1024", "--socket=" + socket_, "--debug", "--idle-time=0"},
+            env, dir_ / "weston.log"))
         return;
     ok_ = waitFor([this] { return fs::exists(dir_ / socket_) && compositor_.running(); },
                   std::chrono::seconds(20));

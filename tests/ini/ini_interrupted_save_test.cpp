@@ -92,7 +92,8 @@ enum class Through { File, Link };
 class IniInterruptedSave : public testing::TestWithParam<std::tuple<TempKind, Through>> {};
 
 TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
-    const auto [kind, through] = GetParam();
+    const TempKind kind = std::get<0>(GetParam());
+    const Through through = std::get<1>(GetParam());
     WorkDirectory dir;
     ASSERT_FALSE(dir.path().empty());
     const fs::path target = dir.path() / "settings.ini";

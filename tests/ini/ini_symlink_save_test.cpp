@@ -47,8 +47,8 @@ class SymlinkSave : public testing::TestWithParam<TempKind> {
 protected:
     void SetUp() override {
         // The unprivileged child must reach the directories.
-        fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::group_exec |
-                                          fs::perms::others_exec);
+        fs::permissions(root_.path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         fs::create_directories(root_ / "real");
         fs::create_directories(root_ / "links");
     }
@@ -136,8 +136,8 @@ TEST_P(SymlinkSave, TheFileAtTheEndOfTheLinksIsReplacedAndTheLinksStay) {
         fs::create_directories(root_ / "links");
         if (c.targetExists) {
             zeb_test::writeFile(root_ / c.target, kOldFile);
-            fs::permissions(root_ / c.target, fs::perms::owner_read | fs::perms::owner_write |
-                                                  fs::perms::group_read);
+            fs::permissions(root_ / c.target,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         }
         const fs::path path = c.makeLinks(root_.path());
         std::vector<std::string> before = tree(root_.path());
@@ -187,7 +187,8 @@ TEST_P(SymlinkSave, LoopsOverlongChainsAndLinksToNonFilesWriteNothing) {
     // A chain of exactly 40 links is still followed.
     fs::create_symlink("../real/target.ini", root_ / "links" / "l0");
     for (int i = 1; i < zeb::ini::kMaxLinks; ++i)
-        fs::create_symlink("l" + std::to_string(i - 1), root_ / "links" / ("l" + std::to_string(i)));
+        fs::create_symlink("l" + std::to_string(i - 1),
+                           root_ / "links" / ("l" + std::to_string(i)));
     const fs::path longest = root_ / "links" / ("l" + std::to_string(zeb::ini::kMaxLinks - 1));
     EXPECT_EQ(save(longest), 0);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root_ / "real" / "target.ini")));

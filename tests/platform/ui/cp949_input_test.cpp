@@ -2,6 +2,7 @@
 // drop) to every editable text (string control, text box, table cell) refuses what CP949 cannot
 // hold, keeps the rest and says so at the control; the program reads byte for byte what the
 // control shows, and never a substitute.
+#include <gtest/gtest.h>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -14,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "rte.h"
@@ -30,24 +30,33 @@ enum class Way { Typed, InputMethod, Paste, Drop };
 
 const char *nameOf(Entry e) {
     switch (e) {
-    case Entry::String: return "string control";
-    case Entry::TextBox: return "text box";
-    case Entry::TableCell: return "table cell";
+        case Entry::String:
+            return "string control";
+        case Entry::TextBox:
+            return "text box";
+        case Entry::TableCell:
+            return "table cell";
     }
     return "";
 }
 
 const char *nameOf(Way w) {
     switch (w) {
-    case Way::Typed: return "typed";
-    case Way::InputMethod: return "input-method commit";
-    case Way::Paste: return "paste";
-    case Way::Drop: return "drop";
+        case Way::Typed:
+            return "typed";
+        case Way::InputMethod:
+            return "input-method commit";
+        case Way::Paste:
+            return "paste";
+        case Way::Drop:
+            return "drop";
     }
     return "";
 }
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // Types a text one character (one key) at a time, as the window system delivers keys: an emoji
 // is one key event whose text is a surrogate pair.
@@ -86,14 +95,24 @@ void drop(QWidget *w, const QString &text) {
 
 void enter(QWidget *w, Way way, const QString &text) {
     switch (way) {
-    case Way::Typed: typeText(w, text); break;
-    case Way::InputMethod: commitFromInputMethod(w, text); break;
-    case Way::Paste: paste(w, text); break;
-    case Way::Drop: drop(w, text); break;
+        case Way::Typed:
+            typeText(w, text);
+            break;
+        case Way::InputMethod:
+            commitFromInputMethod(w, text);
+            break;
+        case Way::Paste:
+            paste(w, text);
+            break;
+        case Way::Drop:
+            drop(w, text);
+            break;
     }
 }
 
-QString tooltip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+QString tooltip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 class Cp949Input : public ::testing::Test {
 protected:
@@ -144,10 +163,12 @@ protected:
 
     QString shown(Entry entry) {
         switch (entry) {
-        case Entry::String: return static_cast<QLineEdit *>(bodyOf(panel, kString))->text();
-        case Entry::TextBox:
-            return static_cast<QPlainTextEdit *>(bodyOf(panel, kTextBox))->toPlainText();
-        case Entry::TableCell: return table()->item(kCell.y - 1, kCell.x - 1)->text();
+            case Entry::String:
+                return static_cast<QLineEdit *>(bodyOf(panel, kString))->text();
+            case Entry::TextBox:
+                return static_cast<QPlainTextEdit *>(bodyOf(panel, kTextBox))->toPlainText();
+            case Entry::TableCell:
+                return table()->item(kCell.y - 1, kCell.x - 1)->text();
         }
         return {};
     }

@@ -2,6 +2,7 @@
 // and Escape, pop-ups that belong to the panel that opened them, texts on a picture clicked as
 // the picture, what assistive technology is told, a window that opens where it can be reached,
 // and the session manager's save requests.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>

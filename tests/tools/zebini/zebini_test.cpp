@@ -54,8 +54,8 @@ std::string cp949(const std::string &utf8) {
     return out;
 }
 
-const std::string kLong =
-    "앞부분 " + std::string(90, 'x') + " \"인용\" \\ 그리고 한글이 조각의 경계에 걸리도록 이어지는 긴 문장";
+const std::string kLong = "앞부분 " + std::string(90, 'x') +
+                          " \"인용\" \\ 그리고 한글이 조각의 경계에 걸리도록 이어지는 긴 문장";
 
 class Zebini : public testing::Test {
 protected:
@@ -283,8 +283,8 @@ TEST_F(Zebini, UnreadableOrUnwritableFilesGiveStatusThree) {
 
     // As a user: a file without read permission, and a folder without write permission.
     if (::geteuid() != 0) return;  // the file and the folder are then the user's own
-    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_exec |
-                                     fs::perms::others_exec);
+    fs::permissions(dir_.path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     zeb_test::writeFile(file_, "[S]\r\nk = 1\r\n\r\n");
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
     const auto asUser = [](std::vector<std::string> args) {
@@ -372,7 +372,8 @@ TEST_F(Zebini, BashCompletionOffersCommandsSectionsAndKeys) {
     ASSERT_EQ(zebini({"set", file_, "Environment", "posPANEL.top", "1"}).status, 0);
     const std::string script =
         "source /usr/share/bash-completion/bash_completion\n"
-        "source " ZEBINI_COMPLETION "\n"
+        "source " ZEBINI_COMPLETION
+        "\n"
         "complete_words() {\n"
         "  COMP_WORDS=(\"$@\"); COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))\n"
         "  COMP_LINE=\"$*\"; COMP_POINT=${#COMP_LINE}; COMPREPLY=()\n"
