@@ -1,9 +1,9 @@
-// control_attributes.cpp - GetCtrlAttribute, GetCtrlAttributeString and SetCtrlAttribute.
+// control_attributes.cpp - GetCtrlAttribute, GetCtrlAttributeString and SetCtrlAttribute, and
+// the getters and setters the kind descriptions (control_kinds.cpp) list for each attribute.
 //
 // Each attribute has one C type (int, double or text; the value attribute takes the type of the
 // control's value). A getter of the wrong type answers RTE_ERR_TYPE_MISMATCH; an attribute the
 // control's kind does not have answers RTE_ERR_INVALID_ATTRIBUTE.
-#include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <cstdarg>
-#include <optional>
 #include <utility>
 #include <variant>
 
@@ -21,7 +20,9 @@
 #include "rte.h"
 #include "toolkit/variadic_calls.h"
 #include "ui/accessibility.h"
+#include "ui/attribute_accessors.h"
 #include "ui/control_access.h"
+#include "ui/control_kinds.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
 #include "ui/table_caret.h"
@@ -29,58 +30,6 @@
 
 namespace rte::ui {
 namespace {
-
-enum class AttrType { Int, Double, Text, OfValue, Unknown };
-
-AttrType typeOf(int attribute) {
-    switch (attribute) {
-    case ATTR_DIMMED:
-    case ATTR_VISIBLE:
-    case ATTR_LEFT:
-    case ATTR_TOP:
-    case ATTR_WIDTH:
-    case ATTR_HEIGHT:
-    case ATTR_HSCROLL_OFFSET:
-    case ATTR_CTRL_STYLE:
-    case ATTR_TEXT_ITALIC:
-    case ATTR_TEXT_UNDERLINE:
-    case ATTR_TEXT_STRIKEOUT:
-    case ATTR_TEXT_POINT_SIZE:
-    case ATTR_TEXT_BOLD:
-    case ATTR_TEXT_JUSTIFY:
-    case ATTR_CARET_OFFSET:
-    case ATTR_FIRST_VISIBLE_LINE:
-    case ATTR_ENABLED:
-    case ATTR_MAX_ENTRY_LENGTH:
-        return AttrType::Int;
-    case ATTR_INTERVAL:
-    case ATTR_INCREMENT:
-        return AttrType::Double;
-    case ATTR_TEXT_FONT:
-    case ATTR_LABEL_TEXT:
-    case ATTR_ON_TEXT:
-    case ATTR_OFF_TEXT:
-        return AttrType::Text;
-    case ATTR_CTRL_VAL:
-        return AttrType::OfValue;
-    default:
-        return AttrType::Unknown;
-    }
-}
-
-AttrType typeFor(const Control &c, int attribute) {
-    const AttrType t = typeOf(attribute);
-    if (t != AttrType::OfValue) return t;
-    switch (valueTypeOf(c.kind)) {
-    case ValueType::Int: return AttrType::Int;
-    case ValueType::Double: return AttrType::Double;
-    case ValueType::Text: return AttrType::Text;
-    case ValueType::None: break;
-    }
-    return AttrType::Unknown;
-}
-
-bool hasTextFont(const Control &c) { return c.kind != Kind::Timer && c.body; }
 
 // A table's cell editor, while the user edits a cell.
 QLineEdit *cellEditor(const Control &c) {
@@ -93,19 +42,11 @@ QLineEdit *cellEditor(const Control &c) {
 // Where an empty entry of this look would start its text: Qt keeps its scroll position private,
 // so an untouched twin of the entry shows where the text starts unscrolled. Building the twin
 // costs tens of microseconds and the input-method placement asks ten times a second, so the
-// answer for the last look asked about is kept.
-int unscrolledTextStart(const QLineEdit *edit) {
-    struct Look {
-        QString font;
-        bool frame;
-        QMargins margins;
-        const QStyle *style;
-        QSize size;
-        bool operator==(const Look &) const = default;
-    };
-    static std::optional<std::pair<Look, int>> last;
-    const Look look{edit->font().key(), edit->hasFrame(), edit->textMargins(), edit->style(),
-                    edit->size()};
+// answer for the look last asked about is kept with the control.
+int unscrolledTextStart(const QLineEdit *edit, EntryMeasures &measures) {
+    const EntryMeasures::Look look{edit->font().key(), edit->hasFrame(), edit->textMargins(),
+                                   edit->style(), edit->size()};
+    auto &last = measures.unscrolledStart;
     if (!last || last->first != look) {
         QLineEdit twin;
         twin.setFont(edit->font());
@@ -120,16 +61,10 @@ int unscrolledTextStart(const QLineEdit *edit) {
 
 // Width of an entry's text before its caret. Shaping a long Korean text takes tens of
 // microseconds; the placement reads the scroll twice per tick of an unchanged entry, so the last
-// answer is kept.
-int textWidthBeforeCaret(const QLineEdit *edit) {
-    struct Measured {
-        QString font;
-        QString text;
-        int caret;
-        bool operator==(const Measured &) const = default;
-    };
-    static std::optional<std::pair<Measured, int>> last;
-    Measured now{edit->font().key(), edit->text(), edit->cursorPosition()};
+// answer is kept with the control.
+int textWidthBeforeCaret(const QLineEdit *edit, EntryMeasures &measures) {
+    EntryMeasures::Caret now{edit->font().key(), edit->text(), edit->cursorPosition()};
+    auto &last = measures.widthBeforeCaret;
     if (!last || last->first != now) {
         const int width = edit->fontMetrics().horizontalAdvance(now.text.left(now.caret));
         last.emplace(std::move(now), width);
@@ -139,235 +74,235 @@ int textWidthBeforeCaret(const QLineEdit *edit) {
 
 // How many pixels of a one-line entry's text have scrolled out on the left: the caret rectangle
 // shows where the text starts now.
-int lineEditScroll(QLineEdit *edit) {
-    const int caretX = textWidthBeforeCaret(edit);
+int lineEditScroll(QLineEdit *edit, EntryMeasures &measures) {
+    const int caretX = textWidthBeforeCaret(edit, measures);
     const int startNow = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() - caretX;
-    return std::max(0, unscrolledTextStart(edit) - startNow);
+    return std::max(0, unscrolledTextStart(edit, measures) - startNow);
 }
 
-int getInt(const Control &c, int attribute, int &out) {
-    QWidget *body = c.body;
-    const bool isTimer = c.kind == Kind::Timer;
-    switch (attribute) {
-    case ATTR_DIMMED: out = isTimer ? c.dimmed : !body->isEnabled(); return RTE_SUCCESS;
-    case ATTR_VISIBLE: out = controlVisible(c) ? 1 : 0; return RTE_SUCCESS;
-    case ATTR_LEFT: out = controlRect(c).left(); return RTE_SUCCESS;
-    case ATTR_TOP: out = controlRect(c).top(); return RTE_SUCCESS;
-    case ATTR_WIDTH: out = controlRect(c).width(); return RTE_SUCCESS;
-    case ATTR_HEIGHT: out = controlRect(c).height(); return RTE_SUCCESS;
-    case ATTR_CTRL_STYLE: out = c.style; return RTE_SUCCESS;
-    case ATTR_TEXT_ITALIC:
-    case ATTR_TEXT_UNDERLINE:
-    case ATTR_TEXT_STRIKEOUT:
-    case ATTR_TEXT_POINT_SIZE:
-    case ATTR_TEXT_BOLD: {
-        if (!hasTextFont(c)) return RTE_ERR_INVALID_ATTRIBUTE;
-        const QFont f = body->font();
-        out = attribute == ATTR_TEXT_ITALIC      ? f.italic()
-              : attribute == ATTR_TEXT_UNDERLINE ? f.underline()
-              : attribute == ATTR_TEXT_STRIKEOUT ? f.strikeOut()
-              : attribute == ATTR_TEXT_BOLD      ? f.bold()
-                                                 : f.pointSize();
-        return RTE_SUCCESS;
-    }
-    case ATTR_TEXT_JUSTIFY:
-        if (c.kind != Kind::String && c.kind != Kind::TextBox && c.kind != Kind::TextMessage)
-            return RTE_ERR_INVALID_ATTRIBUTE;
-        out = controlJustify(c);
-        return RTE_SUCCESS;
-    case ATTR_HSCROLL_OFFSET:
-        if (auto *edit = qobject_cast<QLineEdit *>(body)) out = lineEditScroll(edit);
-        else if (auto *box = qobject_cast<QPlainTextEdit *>(body)) out = box->horizontalScrollBar()->value();
-        else if (c.kind == Kind::Table) out = cellEditor(c) ? lineEditScroll(cellEditor(c)) : 0;
-        else return RTE_ERR_INVALID_ATTRIBUTE;
-        return RTE_SUCCESS;
-    case ATTR_CARET_OFFSET:
-        if (auto *edit = qobject_cast<QLineEdit *>(body)) out = edit->cursorPosition();
-        else if (auto *box = qobject_cast<QPlainTextEdit *>(body)) out = box->textCursor().position();
-        else if (c.kind == Kind::Table) {
-            const int offset = tableCaretOffset(c.panel, c.id);
-            if (offset < 0) return offset;
-            out = offset;
-        } else return RTE_ERR_INVALID_ATTRIBUTE;
-        return RTE_SUCCESS;
-    case ATTR_FIRST_VISIBLE_LINE:
-        if (auto *box = qobject_cast<QPlainTextEdit *>(body)) {
-            // Without wrapping one block is one line, and the vertical scroll counts blocks.
-            out = box->verticalScrollBar()->value();
-            return RTE_SUCCESS;
-        }
-        return RTE_ERR_INVALID_ATTRIBUTE;
-    case ATTR_ENABLED:
-        if (!isTimer) return RTE_ERR_INVALID_ATTRIBUTE;
-        out = c.enabled ? 1 : 0;
-        return RTE_SUCCESS;
-    case ATTR_MAX_ENTRY_LENGTH:
-        if (c.kind != Kind::String) return RTE_ERR_INVALID_ATTRIBUTE;
-        out = c.maxEntryBytes;
-        return RTE_SUCCESS;
-    default:
-        return RTE_ERR_INVALID_ATTRIBUTE;
-    }
+
+int flag(const AttrValue &v) { return std::get<int>(v) != 0; }
+
+int answer(AttrValue &out, AttrValue value) {
+    out = std::move(value);
+    return RTE_SUCCESS;
 }
 
-int getDouble(const Control &c, int attribute, double &out) {
-    if (attribute == ATTR_INTERVAL && c.kind == Kind::Timer) {
-        out = c.interval;
-        return RTE_SUCCESS;
-    }
-    if (attribute == ATTR_INCREMENT && c.kind == Kind::Numeric) {
-        out = static_cast<QDoubleSpinBox *>(c.body.data())->singleStep();
-        return RTE_SUCCESS;
-    }
-    return RTE_ERR_INVALID_ATTRIBUTE;
-}
-
-int getText(const Control &c, int attribute, QString &out) {
-    switch (attribute) {
-    case ATTR_TEXT_FONT:
-        if (!hasTextFont(c)) return RTE_ERR_INVALID_ATTRIBUTE;
-        out = c.body->font().family();
-        return RTE_SUCCESS;
-    case ATTR_LABEL_TEXT: out = controlLabel(c); return RTE_SUCCESS;
-    case ATTR_ON_TEXT:
-    case ATTR_OFF_TEXT:
-        if (c.kind != Kind::BinarySwitch) return RTE_ERR_INVALID_ATTRIBUTE;
-        out = attribute == ATTR_ON_TEXT ? c.onText : c.offText;
-        return RTE_SUCCESS;
-    default:
-        return RTE_ERR_INVALID_ATTRIBUTE;
-    }
-}
-
-int setFontPart(Control &c, int attribute, const std::variant<int, QString> &v) {
-    if (!hasTextFont(c)) return RTE_ERR_INVALID_ATTRIBUTE;
+// Changes one part of the control's font; a text message made without a width fits its text.
+template <typename Change>
+int changeFont(Control &c, Change change) {
     QFont f = c.body->font();
-    switch (attribute) {
-    case ATTR_TEXT_FONT: f.setFamily(std::get<QString>(v)); break;
-    case ATTR_TEXT_ITALIC: f.setItalic(std::get<int>(v) != 0); break;
-    case ATTR_TEXT_UNDERLINE: f.setUnderline(std::get<int>(v) != 0); break;
-    case ATTR_TEXT_STRIKEOUT: f.setStrikeOut(std::get<int>(v) != 0); break;
-    case ATTR_TEXT_BOLD: f.setBold(std::get<int>(v) != 0); break;
-    case ATTR_TEXT_POINT_SIZE:
-        if (std::get<int>(v) < 1) return RTE_ERR_INVALID_ARGUMENT;
-        f.setPointSize(std::get<int>(v));
-        break;
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
-    }
+    change(f);
     c.body->setFont(f);
     fitToText(c);
     return RTE_SUCCESS;
 }
 
-int setInt(Control &c, int attribute, int v) {
-    QWidget *body = c.body;
-    switch (attribute) {
-    case ATTR_DIMMED:
-        if (c.kind == Kind::Timer) c.dimmed = v != 0;
-        else body->setEnabled(v == 0);
-        return RTE_SUCCESS;
-    case ATTR_VISIBLE:
-        setControlVisible(c, v != 0);
-        retellPictureOf(c);
-        return RTE_SUCCESS;
-    case ATTR_LEFT:
-    case ATTR_TOP:
-    case ATTR_WIDTH:
-    case ATTR_HEIGHT: {
-        QRect r = controlRect(c);
-        if (attribute == ATTR_LEFT) r.moveLeft(v);
-        if (attribute == ATTR_TOP) r.moveTop(v);
-        if ((attribute == ATTR_WIDTH || attribute == ATTR_HEIGHT) && v < 0) return RTE_ERR_INVALID_ARGUMENT;
-        if (attribute == ATTR_WIDTH) {
-            r.setWidth(v);
-            c.sizeToText = false;  // a width given by the program holds
-        }
-        if (attribute == ATTR_HEIGHT) r.setHeight(v);
-        setControlRect(c, r);
-        return RTE_SUCCESS;
-    }
-    case ATTR_TEXT_ITALIC:
-    case ATTR_TEXT_UNDERLINE:
-    case ATTR_TEXT_STRIKEOUT:
-    case ATTR_TEXT_POINT_SIZE:
-    case ATTR_TEXT_BOLD:
-        return setFontPart(c, attribute, v);
-    case ATTR_TEXT_JUSTIFY:
-        if (c.kind != Kind::String && c.kind != Kind::TextBox && c.kind != Kind::TextMessage)
-            return RTE_ERR_INVALID_ATTRIBUTE;
-        return setControlJustify(c, v) ? RTE_SUCCESS : RTE_ERR_INVALID_ARGUMENT;
-    case ATTR_HSCROLL_OFFSET:
-        // Only a text box scrolls by itself; a one-line entry follows its caret.
-        if (auto *box = qobject_cast<QPlainTextEdit *>(body)) {
-            box->horizontalScrollBar()->setValue(v);
-            return RTE_SUCCESS;
-        }
-        return RTE_ERR_INVALID_ATTRIBUTE;
-    case ATTR_CARET_OFFSET:
-        if (v < 0) return RTE_ERR_INVALID_ARGUMENT;
-        if (auto *edit = qobject_cast<QLineEdit *>(body)) {
-            edit->setCursorPosition(v);
-        } else if (auto *box = qobject_cast<QPlainTextEdit *>(body)) {
-            QTextCursor cursor = box->textCursor();
-            cursor.setPosition(std::min(v, box->document()->characterCount() - 1));
-            box->setTextCursor(cursor);
-        } else if (c.kind == Kind::Table) {
-            return setTableCaretOffset(c.panel, c.id, v);
-        } else {
-            return RTE_ERR_INVALID_ATTRIBUTE;
-        }
-        return RTE_SUCCESS;
-    case ATTR_FIRST_VISIBLE_LINE:
-        if (auto *box = qobject_cast<QPlainTextEdit *>(body)) {
-            if (v < 0) return RTE_ERR_INVALID_ARGUMENT;
-            box->verticalScrollBar()->setValue(v);
-            return RTE_SUCCESS;
-        }
-        return RTE_ERR_INVALID_ATTRIBUTE;
-    case ATTR_ENABLED:
-        if (c.kind != Kind::Timer) return RTE_ERR_INVALID_ATTRIBUTE;
-        setTimerEnabled(c, v != 0);
-        return RTE_SUCCESS;
-    case ATTR_MAX_ENTRY_LENGTH:
-        if (c.kind != Kind::String) return RTE_ERR_INVALID_ATTRIBUTE;
-        if (v < 0) return RTE_ERR_INVALID_ARGUMENT;
-        setStringMaxEntry(c, v);
-        return RTE_SUCCESS;
-    case ATTR_CTRL_STYLE:  // fixed when the control is made
-    default:
-        return RTE_ERR_INVALID_ATTRIBUTE;
-    }
+int setEdge(Control &c, void (QRect::*move)(int), int v) {
+    QRect r = controlRect(c);
+    (r.*move)(v);
+    setControlRect(c, r);
+    return RTE_SUCCESS;
 }
 
-int setDouble(Control &c, int attribute, double v) {
-    if (attribute == ATTR_INTERVAL && c.kind == Kind::Timer) {
-        if (!(v >= 0.0)) return RTE_ERR_INVALID_ARGUMENT;
-        setTimerInterval(c, v);
-        return RTE_SUCCESS;
-    }
-    if (attribute == ATTR_INCREMENT && c.kind == Kind::Numeric) {
-        static_cast<QDoubleSpinBox *>(c.body.data())->setSingleStep(v);
-        return RTE_SUCCESS;
-    }
-    return RTE_ERR_INVALID_ATTRIBUTE;
+}  // namespace
+
+namespace attr {
+
+int getDimmed(const Control &c, AttrValue &out) { return answer(out, !c.body->isEnabled() ? 1 : 0); }
+int setDimmed(Control &c, const AttrValue &v) {
+    c.body->setEnabled(!flag(v));
+    return RTE_SUCCESS;
+}
+int getStoredDimmed(const Control &c, AttrValue &out) { return answer(out, c.dimmed ? 1 : 0); }
+int setStoredDimmed(Control &c, const AttrValue &v) {
+    c.dimmed = flag(v);
+    return RTE_SUCCESS;
 }
 
-int setText(Control &c, int attribute, const QString &v) {
-    switch (attribute) {
-    case ATTR_TEXT_FONT: return setFontPart(c, attribute, v);
-    case ATTR_LABEL_TEXT:
-        setControlLabel(c, v);
-        if (auto panel = findPanel(c.panel)) describeControl(*panel, c);
-        return RTE_SUCCESS;
-    case ATTR_ON_TEXT:
-    case ATTR_OFF_TEXT:
-        if (c.kind != Kind::BinarySwitch) return RTE_ERR_INVALID_ATTRIBUTE;
-        setSwitchTexts(c, attribute == ATTR_ON_TEXT ? v : c.onText,
-                       attribute == ATTR_OFF_TEXT ? v : c.offText);
-        return RTE_SUCCESS;
-    default:
-        return RTE_ERR_INVALID_ATTRIBUTE;
+int getVisible(const Control &c, AttrValue &out) { return answer(out, controlVisible(c) ? 1 : 0); }
+int setVisible(Control &c, const AttrValue &v) {
+    setControlVisible(c, flag(v));
+    retellPictureOf(c);
+    return RTE_SUCCESS;
+}
+
+int getLeft(const Control &c, AttrValue &out) { return answer(out, controlRect(c).left()); }
+int getTop(const Control &c, AttrValue &out) { return answer(out, controlRect(c).top()); }
+int getWidth(const Control &c, AttrValue &out) { return answer(out, controlRect(c).width()); }
+int getHeight(const Control &c, AttrValue &out) { return answer(out, controlRect(c).height()); }
+int setLeft(Control &c, const AttrValue &v) { return setEdge(c, &QRect::moveLeft, std::get<int>(v)); }
+int setTop(Control &c, const AttrValue &v) { return setEdge(c, &QRect::moveTop, std::get<int>(v)); }
+int setWidth(Control &c, const AttrValue &v) {
+    if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
+    c.sizeToText = false;  // a width given by the program holds
+    return setEdge(c, &QRect::setWidth, std::get<int>(v));
+}
+int setHeight(Control &c, const AttrValue &v) {
+    if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
+    return setEdge(c, &QRect::setHeight, std::get<int>(v));
+}
+
+int getStyle(const Control &c, AttrValue &out) { return answer(out, c.style); }
+
+int getLabel(const Control &c, AttrValue &out) { return answer(out, controlLabel(c)); }
+int setLabel(Control &c, const AttrValue &v) {
+    setControlLabel(c, std::get<QString>(v));
+    if (auto panel = findPanel(c.panel)) describeControl(*panel, c);
+    return RTE_SUCCESS;
+}
+
+int getFont(const Control &c, AttrValue &out) { return answer(out, c.body->font().family()); }
+int getItalic(const Control &c, AttrValue &out) { return answer(out, c.body->font().italic() ? 1 : 0); }
+int getUnderline(const Control &c, AttrValue &out) {
+    return answer(out, c.body->font().underline() ? 1 : 0);
+}
+int getStrikeout(const Control &c, AttrValue &out) {
+    return answer(out, c.body->font().strikeOut() ? 1 : 0);
+}
+int getPointSize(const Control &c, AttrValue &out) { return answer(out, c.body->font().pointSize()); }
+int getBold(const Control &c, AttrValue &out) { return answer(out, c.body->font().bold() ? 1 : 0); }
+int setFont(Control &c, const AttrValue &v) {
+    return changeFont(c, [&](QFont &f) { f.setFamily(std::get<QString>(v)); });
+}
+int setItalic(Control &c, const AttrValue &v) {
+    return changeFont(c, [&](QFont &f) { f.setItalic(flag(v)); });
+}
+int setUnderline(Control &c, const AttrValue &v) {
+    return changeFont(c, [&](QFont &f) { f.setUnderline(flag(v)); });
+}
+int setStrikeout(Control &c, const AttrValue &v) {
+    return changeFont(c, [&](QFont &f) { f.setStrikeOut(flag(v)); });
+}
+int setPointSize(Control &c, const AttrValue &v) {
+    if (std::get<int>(v) < 1) return RTE_ERR_INVALID_ARGUMENT;
+    return changeFont(c, [&](QFont &f) { f.setPointSize(std::get<int>(v)); });
+}
+int setBold(Control &c, const AttrValue &v) {
+    return changeFont(c, [&](QFont &f) { f.setBold(flag(v)); });
+}
+
+int getJustify(const Control &c, AttrValue &out) { return answer(out, controlJustify(c)); }
+int setJustify(Control &c, const AttrValue &v) {
+    return setControlJustify(c, std::get<int>(v)) ? RTE_SUCCESS : RTE_ERR_INVALID_ARGUMENT;
+}
+
+int getEntryScroll(const Control &c, AttrValue &out) {
+    return answer(out, lineEditScroll(static_cast<QLineEdit *>(c.body.data()), c.measures));
+}
+int getEntryCaret(const Control &c, AttrValue &out) {
+    return answer(out, static_cast<QLineEdit *>(c.body.data())->cursorPosition());
+}
+int setEntryCaret(Control &c, const AttrValue &v) {
+    static_cast<QLineEdit *>(c.body.data())->setCursorPosition(std::get<int>(v));
+    return RTE_SUCCESS;
+}
+int getMaxEntryLength(const Control &c, AttrValue &out) { return answer(out, c.maxEntryBytes); }
+int setMaxEntryLength(Control &c, const AttrValue &v) {
+    if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
+    setStringMaxEntry(c, std::get<int>(v));
+    return RTE_SUCCESS;
+}
+
+int getBoxScroll(const Control &c, AttrValue &out) {
+    return answer(out, static_cast<QPlainTextEdit *>(c.body.data())->horizontalScrollBar()->value());
+}
+int setBoxScroll(Control &c, const AttrValue &v) {
+    static_cast<QPlainTextEdit *>(c.body.data())->horizontalScrollBar()->setValue(std::get<int>(v));
+    return RTE_SUCCESS;
+}
+int getBoxCaret(const Control &c, AttrValue &out) {
+    return answer(out, static_cast<QPlainTextEdit *>(c.body.data())->textCursor().position());
+}
+int setBoxCaret(Control &c, const AttrValue &v) {
+    auto *box = static_cast<QPlainTextEdit *>(c.body.data());
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(std::min(std::get<int>(v), box->document()->characterCount() - 1));
+    box->setTextCursor(cursor);
+    return RTE_SUCCESS;
+}
+// Without wrapping one block is one line, and the vertical scroll counts blocks.
+int getFirstVisibleLine(const Control &c, AttrValue &out) {
+    return answer(out, static_cast<QPlainTextEdit *>(c.body.data())->verticalScrollBar()->value());
+}
+int setFirstVisibleLine(Control &c, const AttrValue &v) {
+    if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
+    static_cast<QPlainTextEdit *>(c.body.data())->verticalScrollBar()->setValue(std::get<int>(v));
+    return RTE_SUCCESS;
+}
+
+int getCellScroll(const Control &c, AttrValue &out) {
+    QLineEdit *editor = cellEditor(c);
+    return answer(out, editor ? lineEditScroll(editor, c.measures) : 0);
+}
+int getTableCaret(const Control &c, AttrValue &out) {
+    const int offset = tableCaretOffset(c.panel, c.id);
+    if (offset < 0) return offset;
+    return answer(out, offset);
+}
+int setTableCaret(Control &c, const AttrValue &v) {
+    return setTableCaretOffset(c.panel, c.id, std::get<int>(v));
+}
+
+int getIncrement(const Control &c, AttrValue &out) {
+    return answer(out, static_cast<QDoubleSpinBox *>(c.body.data())->singleStep());
+}
+int setIncrement(Control &c, const AttrValue &v) {
+    static_cast<QDoubleSpinBox *>(c.body.data())->setSingleStep(std::get<double>(v));
+    return RTE_SUCCESS;
+}
+
+int getOnText(const Control &c, AttrValue &out) { return answer(out, c.onText); }
+int getOffText(const Control &c, AttrValue &out) { return answer(out, c.offText); }
+int setOnText(Control &c, const AttrValue &v) {
+    setSwitchTexts(c, std::get<QString>(v), c.offText);
+    return RTE_SUCCESS;
+}
+int setOffText(Control &c, const AttrValue &v) {
+    setSwitchTexts(c, c.onText, std::get<QString>(v));
+    return RTE_SUCCESS;
+}
+
+int getEnabled(const Control &c, AttrValue &out) { return answer(out, c.enabled ? 1 : 0); }
+int setEnabled(Control &c, const AttrValue &v) {
+    setTimerEnabled(c, flag(v));
+    return RTE_SUCCESS;
+}
+int getInterval(const Control &c, AttrValue &out) { return answer(out, c.interval); }
+int setInterval(Control &c, const AttrValue &v) {
+    if (!(std::get<double>(v) >= 0.0)) return RTE_ERR_INVALID_ARGUMENT;
+    setTimerInterval(c, std::get<double>(v));
+    return RTE_SUCCESS;
+}
+
+}  // namespace attr
+
+namespace {
+
+// The C type of `attribute` on this control: the value attribute takes its value's type.
+AttrType typeFor(const Control &c, int attribute) {
+    const AttrType t = attributeType(attribute);
+    if (t != AttrType::OfValue) return t;
+    switch (valueTypeOf(c.kind)) {
+    case ValueType::Int: return AttrType::Int;
+    case ValueType::Double: return AttrType::Double;
+    case ValueType::Text: return AttrType::Text;
+    case ValueType::None: break;
     }
+    return AttrType::Unknown;
+}
+
+// Reads an attribute other than the value through the kind's description.
+int readAttribute(const Control &c, int attribute, AttrValue &out) {
+    const AttributeAccess *access = findAttribute(describe(c.kind), attribute);
+    if (!access || !access->get) return RTE_ERR_INVALID_ATTRIBUTE;
+    return access->get(c, out);
+}
+
+int writeAttribute(Control &c, int attribute, const AttrValue &value) {
+    const AttributeAccess *access = findAttribute(describe(c.kind), attribute);
+    if (!access || !access->set) return RTE_ERR_INVALID_ATTRIBUTE;
+    return access->set(c, value);
 }
 
 }  // namespace
@@ -381,23 +316,22 @@ RTE_API int GetCtrlAttribute(int panel, int control, int attribute, void *value)
     int result;
     auto c = controlFor(panel, control, result);
     if (!c) return result;
-    switch (typeFor(*c, attribute)) {
+    const AttrType type = typeFor(*c, attribute);
+    switch (type) {
     case AttrType::Unknown: return RTE_ERR_INVALID_ATTRIBUTE;
     case AttrType::Text: return RTE_ERR_TYPE_MISMATCH;  // read with GetCtrlAttributeString
     default: break;
     }
     if (!value) return RTE_ERR_INVALID_ARGUMENT;
     if (attribute == ATTR_CTRL_VAL) return writeNumericValue(*c, value);
-    if (typeFor(*c, attribute) == AttrType::Double) {
-        double d = 0;
-        result = getDouble(*c, attribute, d);
-        if (result == RTE_SUCCESS) *static_cast<double *>(value) = d;
-        return result;
-    }
-    int i = 0;
-    result = getInt(*c, attribute, i);
-    if (result == RTE_SUCCESS) *static_cast<int *>(value) = i;
-    return result;
+    AttrValue read;
+    result = readAttribute(*c, attribute, read);
+    if (result != RTE_SUCCESS) return result;
+    if (type == AttrType::Double)
+        *static_cast<double *>(value) = std::get<double>(read);
+    else
+        *static_cast<int *>(value) = std::get<int>(read);
+    return RTE_SUCCESS;
 }
 
 RTE_API int GetCtrlAttributeString(int panel, int control, int attribute, char *buffer,
@@ -409,11 +343,11 @@ RTE_API int GetCtrlAttributeString(int panel, int control, int attribute, char *
     if (type == AttrType::Unknown) return RTE_ERR_INVALID_ATTRIBUTE;
     if (type != AttrType::Text) return RTE_ERR_TYPE_MISMATCH;
     if (attribute == ATTR_CTRL_VAL) return copyValueText(*c, buffer, bufferSize);
-    QString text;
-    result = getText(*c, attribute, text);
+    AttrValue text;
+    result = readAttribute(*c, attribute, text);
     if (result != RTE_SUCCESS) return result;
     if (!buffer || bufferSize == 0) return RTE_ERR_INVALID_ARGUMENT;
-    zeb::cp949::copyBounded(buffer, bufferSize, rte::toCp949(text));
+    zeb::cp949::copyBounded(buffer, bufferSize, rte::toCp949(std::get<QString>(text)));
     return RTE_SUCCESS;
 }
 
@@ -421,17 +355,19 @@ int vSetCtrlAttribute(int panel, int control, int attribute, va_list args) {
     int result;
     auto c = controlFor(panel, control, result);
     if (!c) return result;
-    if (attribute == ATTR_CTRL_VAL) {
-        result = setValueFromArguments(*c, args);
-    } else {
-        switch (typeOf(attribute)) {
-        case AttrType::Int: result = setInt(*c, attribute, va_arg(args, int)); break;
-        case AttrType::Double: result = setDouble(*c, attribute, va_arg(args, double)); break;
-        case AttrType::Text: result = setText(*c, attribute, rte::fromCp949(va_arg(args, const char *))); break;
-        default: result = RTE_ERR_INVALID_ATTRIBUTE; break;
-        }
+    if (attribute == ATTR_CTRL_VAL) return setValueFromArguments(*c, args);
+    switch (attributeType(attribute)) {
+    case AttrType::Int: {
+        const int v = va_arg(args, int);
+        // A negative caret offset is a wrong argument for any control, even one without a caret.
+        if (attribute == ATTR_CARET_OFFSET && v < 0) return RTE_ERR_INVALID_ARGUMENT;
+        return writeAttribute(*c, attribute, v);
     }
-    return result;
+    case AttrType::Double: return writeAttribute(*c, attribute, va_arg(args, double));
+    case AttrType::Text:
+        return writeAttribute(*c, attribute, rte::fromCp949(va_arg(args, const char *)));
+    default: return RTE_ERR_INVALID_ATTRIBUTE;
+    }
 }
 
 }  // extern "C"

@@ -1,126 +1,30 @@
 // controls.cpp - the widgets behind each kind of control, and what the user sees of them.
 #include "ui/controls.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <cmath>
 #include <limits>
 
 #include "toolkit/codepage.h"
+#include "ui/control_kinds.h"
 #include "ui/control_events.h"
 #include "ui/cp949_input.h"
 #include "ui/panel_window.h"
 #include "ui/simple_widgets.h"
-#include "ui/table_editor.h"
 
 namespace rte::ui {
 namespace {
 
-// Kinds whose caption is a label above the body; buttons and check boxes carry it themselves,
-// a text message's caption is its text.
-bool hasSeparateLabel(Kind kind) {
-    switch (kind) {
-    case Kind::CheckBox:
-    case Kind::CommandButton:
-    case Kind::TextMessage:
-    case Kind::Timer:
-        return false;
-    default:
-        return true;
-    }
-}
-
-QWidget *makeBody(Kind kind, QWidget *surface) {
-    switch (kind) {
-    case Kind::TextMessage: {
-        auto *label = new QLabel(surface);
-        label->setTextFormat(Qt::PlainText);  // a text that looks like markup is shown as typed
-        return label;
-    }
-    case Kind::String: {
-        auto *edit = new QLineEdit(surface);
-        edit->setValidator(new Cp949Validator(edit));
-        return edit;
-    }
-    case Kind::Numeric: {
-        auto *spin = new QDoubleSpinBox(surface);
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::OmitGroupSeparator);
-        spin->setLocale(c);
-        spin->setDecimals(2);
-        // A numeric control has no range of its own.
-        spin->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-        spin->setKeyboardTracking(false);  // typed text counts once taken (Enter or leaving)
-        spin->setSingleStep(1.0);
-        return spin;
-    }
-    case Kind::CheckBox:
-        return new QCheckBox(surface);
-    case Kind::CommandButton:
-        return new QPushButton(surface);
-    case Kind::BinarySwitch: {
-        auto *button = new QPushButton(surface);
-        button->setCheckable(true);
-        return button;
-    }
-    case Kind::Led:
-        return new LedWidget(surface);
-    case Kind::Canvas:
-        return new CanvasWidget(surface);
-    case Kind::Decoration: {
-        auto *frame = new QFrame(surface);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->lower();  // decorations sit behind the controls they frame
-        return frame;
-    }
-    case Kind::TextBox: {
-        auto *box = new Cp949PlainTextEdit(surface);
-        // Lines end only at line breaks: the line queries count what the user sees.
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
-        box->setWordWrapMode(QTextOption::NoWrap);
-        return box;
-    }
-    case Kind::Table: {
-        auto *table = new QTableWidget(surface);
-        useCellEditors(*table);
-        return table;
-    }
-    case Kind::Timer:
-        return nullptr;
-    }
-    return nullptr;
-}
-
-QSize defaultSize(Kind kind, QWidget *body) {
-    const int lineHeight = body ? body->sizeHint().height() : 0;
-    switch (kind) {
-    case Kind::String:
-        return {150, lineHeight};
-    case Kind::Numeric:
-        return {100, lineHeight};
-    case Kind::BinarySwitch:
-        return {60, lineHeight};
-    case Kind::Led:
-        return {18, 18};
-    case Kind::Canvas:
-        return {100, 100};
-    case Kind::Decoration:
-        return {100, 50};
-    case Kind::TextBox:
-        return {200, 100};
-    case Kind::Table:
-        return {300, 150};
-    default:
-        return body ? body->sizeHint() : QSize();
-    }
+// The kind's default size: a zero width or height is the body's own preferred one.
+QSize defaultSize(const KindDescription &kind, QWidget *body) {
+    const QSize hint = body ? body->sizeHint() : QSize();
+    return {kind.defaultWidth ? kind.defaultWidth : hint.width(),
+            kind.defaultHeight ? kind.defaultHeight : hint.height()};
 }
 
 void placeLabel(Control &c) {
@@ -148,35 +52,7 @@ int justifyOf(Qt::Alignment a) {
     return JUSTIFY_LEFT;
 }
 
-// Runs a change of the widget that must not be reported to the program as the user's.
-template <typename F>
-void asProgram(Control &c, F change) {
-    const bool before = c.settingValue;
-    c.settingValue = true;
-    change();
-    c.settingValue = before;
-}
-
 }  // namespace
-
-std::optional<Kind> kindOfStyle(int style) {
-    static constexpr struct {
-        int style;
-        Kind kind;
-    } kStyles[] = {
-        {CTRL_STRING, Kind::String},          {CTRL_STRING_LS, Kind::String},
-        {CTRL_TEXT_BOX, Kind::TextBox},       {CTRL_TEXT_BOX_LS, Kind::TextBox},
-        {CTRL_TABLE, Kind::Table},            {CTRL_TABLE_LS, Kind::Table},
-        {CTRL_TIMER, Kind::Timer},            {CTRL_TEXT_MSG, Kind::TextMessage},
-        {CTRL_NUMERIC, Kind::Numeric},        {CTRL_CHECK_BOX, Kind::CheckBox},
-        {CTRL_COMMAND_BUTTON, Kind::CommandButton}, {CTRL_BINARY_SWITCH, Kind::BinarySwitch},
-        {CTRL_LED, Kind::Led},                {CTRL_CANVAS, Kind::Canvas},
-        {CTRL_DECORATION, Kind::Decoration},
-    };
-    for (const auto &s : kStyles)
-        if (s.style == style) return s.kind;
-    return std::nullopt;
-}
 
 std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int style,
                                        const QString &label, int top, int left) {
@@ -194,15 +70,16 @@ std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int styl
         return control;
     }
     QWidget *surface = panel.surface;
-    control->body = makeBody(kind, surface);
-    if (hasSeparateLabel(kind)) {
+    const KindDescription &description = describe(kind);
+    control->body = description.make(surface);
+    if (description.label == LabelPlacement::Above) {
         control->label = new QLabel(surface);
         control->label->setTextFormat(Qt::PlainText);
     }
     control->sizeToText = kind == Kind::TextMessage;
     setControlLabel(*control, label);
     if (kind == Kind::BinarySwitch) refreshSwitchText(*control);
-    setControlRect(*control, QRect(QPoint(left, top), defaultSize(kind, control->body)));
+    setControlRect(*control, QRect(QPoint(left, top), defaultSize(description, control->body)));
     control->body->setVisible(true);
     placeLabel(*control);
     watchControlWidget(control, control->body);
@@ -211,63 +88,16 @@ std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int styl
 }
 
 bool setControlValue(Control &c, const Value &value) {
-    QWidget *body = c.body;
-    if (!body) return false;
-    switch (c.kind) {
-    case Kind::TextMessage: {
-        auto *label = static_cast<QLabel *>(body);
-        label->setText(std::get<QString>(value));
-        fitToText(c);
-        return true;
-    }
-    case Kind::String:
-        asProgram(c, [&] {
-            setGivenText(*static_cast<QLineEdit *>(body),
-                         fitCp949(std::get<QString>(value), c.maxEntryBytes));
-        });
-        c.modifiedSinceCommit = false;
-        return true;
-    case Kind::TextBox:
-        asProgram(c, [&] { static_cast<QPlainTextEdit *>(body)->setPlainText(std::get<QString>(value)); });
-        c.modifiedSinceCommit = false;
-        return true;
-    case Kind::Numeric:
-        c.numericValue = std::get<double>(value);
-        asProgram(c, [&] { static_cast<QDoubleSpinBox *>(body)->setValue(c.numericValue); });
-        return true;
-    case Kind::CheckBox:
-    case Kind::BinarySwitch:
-        static_cast<QAbstractButton *>(body)->setChecked(std::get<int>(value) != 0);
-        if (c.kind == Kind::BinarySwitch) refreshSwitchText(c);
-        return true;
-    case Kind::Led:
-        static_cast<LedWidget *>(body)->setOn(std::get<int>(value) != 0);
-        return true;
-    default:
-        return false;
-    }
+    const KindDescription &kind = describe(c.kind);
+    if (!c.body || !kind.writeValue) return false;
+    kind.writeValue(c, value);
+    return true;
 }
 
 Value controlValue(const Control &c) {
-    QWidget *body = c.body;
-    if (!body) return NoValue{};
-    switch (c.kind) {
-    case Kind::TextMessage:
-        return Value(static_cast<QLabel *>(body)->text());
-    case Kind::String:
-        return Value(static_cast<QLineEdit *>(body)->text());
-    case Kind::TextBox:
-        return Value(static_cast<QPlainTextEdit *>(body)->toPlainText());
-    case Kind::Numeric:
-        return Value(c.numericValue);
-    case Kind::CheckBox:
-    case Kind::BinarySwitch:
-        return Value(static_cast<QAbstractButton *>(body)->isChecked() ? 1 : 0);
-    case Kind::Led:
-        return Value(static_cast<LedWidget *>(body)->isOn() ? 1 : 0);
-    default:
-        return NoValue{};
-    }
+    const KindDescription &kind = describe(c.kind);
+    if (!c.body || !kind.readValue) return NoValue{};
+    return kind.readValue(c);
 }
 
 std::string valueTextCp949(const Control &c, const QString &shown) {

@@ -24,9 +24,6 @@ using Value = std::variant<NoValue, int, double, QString>;
 std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int style,
                                        const QString &label, int top, int left);
 
-// The kind of a CTRL_ style, or nothing for an unknown style.
-std::optional<Kind> kindOfStyle(int style);
-
 // Value of the control, by kind (Value holds the kind's type). Setting returns false, and
 // reading gives NoValue, for kinds without a value.
 bool setControlValue(Control &control, const Value &value);
@@ -42,6 +39,15 @@ std::string valueTextCp949(const Control &control, const QString &shown);
 // filter does not see has let in a character CP949 cannot hold: right after the current event
 // it is removed from the control, the rest kept, and the user told.
 void keepValidText(const std::shared_ptr<Control> &control);
+
+// Runs a change of the widget that must not be reported to the program as the user's.
+template <typename F>
+void asProgram(Control &c, F change) {
+    const bool before = c.settingValue;
+    c.settingValue = true;
+    change();
+    c.settingValue = before;
+}
 
 // Body geometry in the panel surface; the caption follows the body.
 QRect controlRect(const Control &control);

@@ -132,23 +132,6 @@ std::vector<int> panelHandles() {
     return handles;
 }
 
-ValueType valueTypeOf(Kind kind) {
-    switch (kind) {
-    case Kind::TextMessage:
-    case Kind::String:
-    case Kind::TextBox:
-        return ValueType::Text;
-    case Kind::Numeric:
-        return ValueType::Double;
-    case Kind::CheckBox:
-    case Kind::BinarySwitch:
-    case Kind::Led:
-        return ValueType::Int;
-    default:
-        return ValueType::None;
-    }
-}
-
 // ---- registry.h -------------------------------------------------------------------------------
 
 QWidget *panelWindow(int panel) {

@@ -9,11 +9,14 @@
 #ifndef RTE_UI_MODEL_H
 #define RTE_UI_MODEL_H
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "rte.h"
@@ -22,6 +25,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QStyle;
 class QTimer;
 class QWidget;
 
@@ -47,6 +51,31 @@ enum class Kind {
 
 // The C type of a control's value (ATTR_CTRL_VAL, SetCtrlVal, GetCtrlVal).
 enum class ValueType { None, Int, Double, Text };
+
+// Measurements of a one-line entry (a string control's, or a table's cell editor) that the
+// input-method placement asks for ten times a second. Each is kept with what it was measured
+// from and measured again when that changes.
+struct EntryMeasures {
+    // What decides where an empty entry starts its text.
+    struct Look {
+        QString font;
+        bool frame = false;
+        QMargins margins;
+        const QStyle *style = nullptr;
+        QSize size;
+        bool operator==(const Look &) const = default;
+    };
+    std::optional<std::pair<Look, int>> unscrolledStart;
+
+    // What decides the width of the text before the caret.
+    struct Caret {
+        QString font;
+        QString text;
+        int caret = 0;
+        bool operator==(const Caret &) const = default;
+    };
+    std::optional<std::pair<Caret, int>> widthBeforeCaret;
+};
 
 struct Control {
     int panel = 0;
@@ -77,6 +106,8 @@ struct Control {
     QString lastValidText;             // string, text box: the last text shown that CP949 holds
     bool settingValue = false;         // the engine, not the user, is changing the widget
     int callbackDepth = 0;             // > 0 while this control's callback runs
+
+    mutable EntryMeasures measures;  // kept while reading attributes, which changes nothing seen
 };
 
 struct MenuEntry {
@@ -130,6 +161,7 @@ std::vector<int> panelHandles();
 // discard the very panel whose button it is serving).
 void deleteWidgetSafely(QWidget *widget);
 
+// The C type of the kind's value (from its description in control_kinds.cpp).
 ValueType valueTypeOf(Kind kind);
 
 }  // namespace rte::ui

@@ -15,30 +15,10 @@
 #include <limits>
 
 #include "rte.h"
+#include "ui/control_kinds.h"
 
 namespace rte::ui {
 namespace {
-
-struct KindName {
-    const char *name;
-    Kind kind;
-    int style;
-};
-
-constexpr KindName kKinds[] = {
-    {"textmsg", Kind::TextMessage, CTRL_TEXT_MSG},
-    {"string", Kind::String, CTRL_STRING},
-    {"numeric", Kind::Numeric, CTRL_NUMERIC},
-    {"checkbox", Kind::CheckBox, CTRL_CHECK_BOX},
-    {"command", Kind::CommandButton, CTRL_COMMAND_BUTTON},
-    {"binaryswitch", Kind::BinarySwitch, CTRL_BINARY_SWITCH},
-    {"led", Kind::Led, CTRL_LED},
-    {"timer", Kind::Timer, CTRL_TIMER},
-    {"canvas", Kind::Canvas, CTRL_CANVAS},
-    {"decoration", Kind::Decoration, CTRL_DECORATION},
-    {"textbox", Kind::TextBox, CTRL_TEXT_BOX},
-    {"table", Kind::Table, CTRL_TABLE},
-};
 
 // Thrown inside the reader only; parsePanelFile turns it into its error text.
 struct FormatError {
@@ -161,21 +141,13 @@ ControlDef readControl(const QJsonValue &value, const QString &panelWhere, int i
     c.constant = textOf(o, "constant", where).value_or(QString());
     const auto kind = textOf(o, "kind", where);
     if (!kind) fail(where, QStringLiteral("\"kind\" is missing"));
-    bool known = false;
-    for (const KindName &k : kKinds) {
-        if (*kind == QLatin1String(k.name)) {
-            c.kind = k.kind;
-            c.style = k.style;
-            known = true;
-        }
-    }
-    if (!known) fail(where, QStringLiteral("unknown kind \"%1\"").arg(*kind));
+    const KindDescription *description = kindNamed(*kind);
+    if (!description) fail(where, QStringLiteral("unknown kind \"%1\"").arg(*kind));
+    c.kind = description->kind;
+    c.style = description->style;
     if (const auto style = intOf(o, "style", where)) {
-        const bool ok = (c.kind == Kind::String && (*style == CTRL_STRING || *style == CTRL_STRING_LS)) ||
-                        (c.kind == Kind::TextBox && (*style == CTRL_TEXT_BOX || *style == CTRL_TEXT_BOX_LS)) ||
-                        (c.kind == Kind::Table && (*style == CTRL_TABLE || *style == CTRL_TABLE_LS)) ||
-                        *style == c.style;
-        if (!ok) fail(where, QStringLiteral("\"style\" %1 does not fit the kind").arg(*style));
+        if (!description->hasStyle(*style))
+            fail(where, QStringLiteral("\"style\" %1 does not fit the kind").arg(*style));
         c.style = *style;
     }
     c.top = intOf(o, "top", where).value_or(0);

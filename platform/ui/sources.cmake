@@ -5,6 +5,7 @@ list(APPEND RTE_QT_SOURCES
   ui/control_api.cpp
   ui/control_attributes.cpp
   ui/control_events.cpp
+  ui/control_kinds.cpp
   ui/controls.cpp
   ui/cp949_input.cpp
   ui/default_font.cpp

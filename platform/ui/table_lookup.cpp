@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "toolkit/application.h"
+#include "ui/control_kinds.h"
 #include "ui/registry.h"
 
 namespace rte::ui {
@@ -12,7 +13,7 @@ TableLookup findTable(int panel, int control) {
     if (!rte::hasDisplay()) return {nullptr, RTE_ERR_NO_DISPLAY};
     const int style = controlStyle(panel, control);
     if (style < 0) return {nullptr, style};
-    if (style != CTRL_TABLE && style != CTRL_TABLE_LS) return {nullptr, RTE_ERR_INVALID_CONTROL};
+    if (!describe(Kind::Table).hasStyle(style)) return {nullptr, RTE_ERR_INVALID_CONTROL};
     auto *table = qobject_cast<QTableWidget *>(controlWidget(panel, control));
     if (table == nullptr) return {nullptr, RTE_ERR_INVALID_CONTROL};
     return {table, RTE_SUCCESS};

@@ -13,6 +13,7 @@
 #include "toolkit/codepage.h"
 #include "toolkit/application.h"
 #include "rte.h"
+#include "ui/control_kinds.h"
 #include "ui/registry.h"
 
 namespace {
@@ -27,7 +28,8 @@ TextBoxLookup findTextBox(int panel, int control) {
     if (!rte::hasDisplay()) return {nullptr, RTE_ERR_NO_DISPLAY};
     const int style = rte::ui::controlStyle(panel, control);
     if (style < 0) return {nullptr, style};
-    if (style != CTRL_TEXT_BOX && style != CTRL_TEXT_BOX_LS) return {nullptr, RTE_ERR_INVALID_CONTROL};
+    if (!rte::ui::describe(rte::ui::Kind::TextBox).hasStyle(style))
+        return {nullptr, RTE_ERR_INVALID_CONTROL};
     auto *edit = qobject_cast<QPlainTextEdit *>(rte::ui::controlWidget(panel, control));
     if (edit == nullptr) return {nullptr, RTE_ERR_INVALID_CONTROL};
     return {edit->document(), RTE_SUCCESS};
