@@ -16,8 +16,8 @@
 #include <variant>
 
 #include "common/cp949.h"
-#include "toolkit/codepage.h"
 #include "rte.h"
+#include "toolkit/codepage.h"
 #include "toolkit/variadic_calls.h"
 #include "ui/accessibility.h"
 #include "ui/attribute_accessors.h"
@@ -80,8 +80,9 @@ int lineEditScroll(QLineEdit *edit, EntryMeasures &measures) {
     return std::max(0, unscrolledTextStart(edit, measures) - startNow);
 }
 
-
-int flag(const AttrValue &v) { return std::get<int>(v) != 0; }
+int flag(const AttrValue &v) {
+    return std::get<int>(v) != 0;
+}
 
 int answer(AttrValue &out, AttrValue value) {
     out = std::move(value);
@@ -109,30 +110,48 @@ int setEdge(Control &c, void (QRect::*move)(int), int v) {
 
 namespace attr {
 
-int getDimmed(const Control &c, AttrValue &out) { return answer(out, !c.body->isEnabled() ? 1 : 0); }
+int getDimmed(const Control &c, AttrValue &out) {
+    return answer(out, !c.body->isEnabled() ? 1 : 0);
+}
 int setDimmed(Control &c, const AttrValue &v) {
     c.body->setEnabled(!flag(v));
     return RTE_SUCCESS;
 }
-int getStoredDimmed(const Control &c, AttrValue &out) { return answer(out, c.dimmed ? 1 : 0); }
+int getStoredDimmed(const Control &c, AttrValue &out) {
+    return answer(out, c.dimmed ? 1 : 0);
+}
 int setStoredDimmed(Control &c, const AttrValue &v) {
     c.dimmed = flag(v);
     return RTE_SUCCESS;
 }
 
-int getVisible(const Control &c, AttrValue &out) { return answer(out, controlVisible(c) ? 1 : 0); }
+int getVisible(const Control &c, AttrValue &out) {
+    return answer(out, controlVisible(c) ? 1 : 0);
+}
 int setVisible(Control &c, const AttrValue &v) {
     setControlVisible(c, flag(v));
     retellPictureOf(c);
     return RTE_SUCCESS;
 }
 
-int getLeft(const Control &c, AttrValue &out) { return answer(out, controlRect(c).left()); }
-int getTop(const Control &c, AttrValue &out) { return answer(out, controlRect(c).top()); }
-int getWidth(const Control &c, AttrValue &out) { return answer(out, controlRect(c).width()); }
-int getHeight(const Control &c, AttrValue &out) { return answer(out, controlRect(c).height()); }
-int setLeft(Control &c, const AttrValue &v) { return setEdge(c, &QRect::moveLeft, std::get<int>(v)); }
-int setTop(Control &c, const AttrValue &v) { return setEdge(c, &QRect::moveTop, std::get<int>(v)); }
+int getLeft(const Control &c, AttrValue &out) {
+    return answer(out, controlRect(c).left());
+}
+int getTop(const Control &c, AttrValue &out) {
+    return answer(out, controlRect(c).top());
+}
+int getWidth(const Control &c, AttrValue &out) {
+    return answer(out, controlRect(c).width());
+}
+int getHeight(const Control &c, AttrValue &out) {
+    return answer(out, controlRect(c).height());
+}
+int setLeft(Control &c, const AttrValue &v) {
+    return setEdge(c, &QRect::moveLeft, std::get<int>(v));
+}
+int setTop(Control &c, const AttrValue &v) {
+    return setEdge(c, &QRect::moveTop, std::get<int>(v));
+}
 int setWidth(Control &c, const AttrValue &v) {
     if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
     c.sizeToText = false;  // a width given by the program holds
@@ -143,25 +162,37 @@ int setHeight(Control &c, const AttrValue &v) {
     return setEdge(c, &QRect::setHeight, std::get<int>(v));
 }
 
-int getStyle(const Control &c, AttrValue &out) { return answer(out, c.style); }
+int getStyle(const Control &c, AttrValue &out) {
+    return answer(out, c.style);
+}
 
-int getLabel(const Control &c, AttrValue &out) { return answer(out, controlLabel(c)); }
+int getLabel(const Control &c, AttrValue &out) {
+    return answer(out, controlLabel(c));
+}
 int setLabel(Control &c, const AttrValue &v) {
     setControlLabel(c, std::get<QString>(v));
     if (auto panel = findPanel(c.panel)) describeControl(*panel, c);
     return RTE_SUCCESS;
 }
 
-int getFont(const Control &c, AttrValue &out) { return answer(out, c.body->font().family()); }
-int getItalic(const Control &c, AttrValue &out) { return answer(out, c.body->font().italic() ? 1 : 0); }
+int getFont(const Control &c, AttrValue &out) {
+    return answer(out, c.body->font().family());
+}
+int getItalic(const Control &c, AttrValue &out) {
+    return answer(out, c.body->font().italic() ? 1 : 0);
+}
 int getUnderline(const Control &c, AttrValue &out) {
     return answer(out, c.body->font().underline() ? 1 : 0);
 }
 int getStrikeout(const Control &c, AttrValue &out) {
     return answer(out, c.body->font().strikeOut() ? 1 : 0);
 }
-int getPointSize(const Control &c, AttrValue &out) { return answer(out, c.body->font().pointSize()); }
-int getBold(const Control &c, AttrValue &out) { return answer(out, c.body->font().bold() ? 1 : 0); }
+int getPointSize(const Control &c, AttrValue &out) {
+    return answer(out, c.body->font().pointSize());
+}
+int getBold(const Control &c, AttrValue &out) {
+    return answer(out, c.body->font().bold() ? 1 : 0);
+}
 int setFont(Control &c, const AttrValue &v) {
     return changeFont(c, [&](QFont &f) { f.setFamily(std::get<QString>(v)); });
 }
@@ -182,7 +213,9 @@ int setBold(Control &c, const AttrValue &v) {
     return changeFont(c, [&](QFont &f) { f.setBold(flag(v)); });
 }
 
-int getJustify(const Control &c, AttrValue &out) { return answer(out, controlJustify(c)); }
+int getJustify(const Control &c, AttrValue &out) {
+    return answer(out, controlJustify(c));
+}
 int setJustify(Control &c, const AttrValue &v) {
     return setControlJustify(c, std::get<int>(v)) ? RTE_SUCCESS : RTE_ERR_INVALID_ARGUMENT;
 }
@@ -197,7 +230,9 @@ int setEntryCaret(Control &c, const AttrValue &v) {
     static_cast<QLineEdit *>(c.body.data())->setCursorPosition(std::get<int>(v));
     return RTE_SUCCESS;
 }
-int getMaxEntryLength(const Control &c, AttrValue &out) { return answer(out, c.maxEntryBytes); }
+int getMaxEntryLength(const Control &c, AttrValue &out) {
+    return answer(out, c.maxEntryBytes);
+}
 int setMaxEntryLength(Control &c, const AttrValue &v) {
     if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
     setStringMaxEntry(c, std::get<int>(v));
@@ -205,7 +240,8 @@ int setMaxEntryLength(Control &c, const AttrValue &v) {
 }
 
 int getBoxScroll(const Control &c, AttrValue &out) {
-    return answer(out, static_cast<QPlainTextEdit *>(c.body.data())->horizontalScrollBar()->value());
+    return answer(out,
+                  static_cast<QPlainTextEdit *>(c.body.data())->horizontalScrollBar()->value());
 }
 int setBoxScroll(Control &c, const AttrValue &v) {
     static_cast<QPlainTextEdit *>(c.body.data())->horizontalScrollBar()->setValue(std::get<int>(v));
@@ -252,8 +288,12 @@ int setIncrement(Control &c, const AttrValue &v) {
     return RTE_SUCCESS;
 }
 
-int getOnText(const Control &c, AttrValue &out) { return answer(out, c.onText); }
-int getOffText(const Control &c, AttrValue &out) { return answer(out, c.offText); }
+int getOnText(const Control &c, AttrValue &out) {
+    return answer(out, c.onText);
+}
+int getOffText(const Control &c, AttrValue &out) {
+    return answer(out, c.offText);
+}
 int setOnText(Control &c, const AttrValue &v) {
     setSwitchTexts(c, std::get<QString>(v), c.offText);
     return RTE_SUCCESS;
@@ -263,12 +303,16 @@ int setOffText(Control &c, const AttrValue &v) {
     return RTE_SUCCESS;
 }
 
-int getEnabled(const Control &c, AttrValue &out) { return answer(out, c.enabled ? 1 : 0); }
+int getEnabled(const Control &c, AttrValue &out) {
+    return answer(out, c.enabled ? 1 : 0);
+}
 int setEnabled(Control &c, const AttrValue &v) {
     setTimerEnabled(c, flag(v));
     return RTE_SUCCESS;
 }
-int getInterval(const Control &c, AttrValue &out) { return answer(out, c.interval); }
+int getInterval(const Control &c, AttrValue &out) {
+    return answer(out, c.interval);
+}
 int setInterval(Control &c, const AttrValue &v) {
     if (!(std::get<double>(v) >= 0.0)) return RTE_ERR_INVALID_ARGUMENT;
     setTimerInterval(c, std::get<double>(v));
@@ -284,10 +328,14 @@ AttrType typeFor(const Control &c, int attribute) {
     const AttrType t = attributeType(attribute);
     if (t != AttrType::OfValue) return t;
     switch (valueTypeOf(c.kind)) {
-    case ValueType::Int: return AttrType::Int;
-    case ValueType::Double: return AttrType::Double;
-    case ValueType::Text: return AttrType::Text;
-    case ValueType::None: break;
+        case ValueType::Int:
+            return AttrType::Int;
+        case ValueType::Double:
+            return AttrType::Double;
+        case ValueType::Text:
+            return AttrType::Text;
+        case ValueType::None:
+            break;
     }
     return AttrType::Unknown;
 }
@@ -318,9 +366,12 @@ RTE_API int GetCtrlAttribute(int panel, int control, int attribute, void *value)
     if (!c) return result;
     const AttrType type = typeFor(*c, attribute);
     switch (type) {
-    case AttrType::Unknown: return RTE_ERR_INVALID_ATTRIBUTE;
-    case AttrType::Text: return RTE_ERR_TYPE_MISMATCH;  // read with GetCtrlAttributeString
-    default: break;
+        case AttrType::Unknown:
+            return RTE_ERR_INVALID_ATTRIBUTE;
+        case AttrType::Text:
+            return RTE_ERR_TYPE_MISMATCH;  // read with GetCtrlAttributeString
+        default:
+            break;
     }
     if (!value) return RTE_ERR_INVALID_ARGUMENT;
     if (attribute == ATTR_CTRL_VAL) return writeNumericValue(*c, value);
@@ -357,16 +408,19 @@ int vSetCtrlAttribute(int panel, int control, int attribute, va_list args) {
     if (!c) return result;
     if (attribute == ATTR_CTRL_VAL) return setValueFromArguments(*c, args);
     switch (attributeType(attribute)) {
-    case AttrType::Int: {
-        const int v = va_arg(args, int);
-        // A negative caret offset is a wrong argument for any control, even one without a caret.
-        if (attribute == ATTR_CARET_OFFSET && v < 0) return RTE_ERR_INVALID_ARGUMENT;
-        return writeAttribute(*c, attribute, v);
-    }
-    case AttrType::Double: return writeAttribute(*c, attribute, va_arg(args, double));
-    case AttrType::Text:
-        return writeAttribute(*c, attribute, rte::fromCp949(va_arg(args, const char *)));
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
+        case AttrType::Int: {
+            const int v = va_arg(args, int);
+            // A negative caret offset is a wrong argument for any control, even one without a
+            // caret.
+            if (attribute == ATTR_CARET_OFFSET && v < 0) return RTE_ERR_INVALID_ARGUMENT;
+            return writeAttribute(*c, attribute, v);
+        }
+        case AttrType::Double:
+            return writeAttribute(*c, attribute, va_arg(args, double));
+        case AttrType::Text:
+            return writeAttribute(*c, attribute, rte::fromCp949(va_arg(args, const char *)));
+        default:
+            return RTE_ERR_INVALID_ATTRIBUTE;
     }
 }
 

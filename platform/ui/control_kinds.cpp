@@ -48,9 +48,13 @@ QWidget *makeNumeric(QWidget *surface) {
     return spin;
 }
 
-QWidget *makeCheckBox(QWidget *surface) { return new QCheckBox(surface); }
+QWidget *makeCheckBox(QWidget *surface) {
+    return new QCheckBox(surface);
+}
 
-QWidget *makeCommandButton(QWidget *surface) { return new QPushButton(surface); }
+QWidget *makeCommandButton(QWidget *surface) {
+    return new QPushButton(surface);
+}
 
 QWidget *makeBinarySwitch(QWidget *surface) {
     auto *button = new QPushButton(surface);
@@ -58,9 +62,13 @@ QWidget *makeBinarySwitch(QWidget *surface) {
     return button;
 }
 
-QWidget *makeLed(QWidget *surface) { return new LedWidget(surface); }
+QWidget *makeLed(QWidget *surface) {
+    return new LedWidget(surface);
+}
 
-QWidget *makeCanvas(QWidget *surface) { return new CanvasWidget(surface); }
+QWidget *makeCanvas(QWidget *surface) {
+    return new CanvasWidget(surface);
+}
 
 QWidget *makeDecoration(QWidget *surface) {
     auto *frame = new QFrame(surface);
@@ -85,14 +93,18 @@ QWidget *makeTable(QWidget *surface) {
 
 // ---- values -----------------------------------------------------------------------------------
 
-Value readShownText(const Control &c) { return static_cast<QLabel *>(c.body.data())->text(); }
+Value readShownText(const Control &c) {
+    return static_cast<QLabel *>(c.body.data())->text();
+}
 
 void writeShownText(Control &c, const Value &value) {
     static_cast<QLabel *>(c.body.data())->setText(std::get<QString>(value));
     fitToText(c);
 }
 
-Value readEntryText(const Control &c) { return static_cast<QLineEdit *>(c.body.data())->text(); }
+Value readEntryText(const Control &c) {
+    return static_cast<QLineEdit *>(c.body.data())->text();
+}
 
 void writeEntryText(Control &c, const Value &value) {
     asProgram(c, [&] {
@@ -114,7 +126,9 @@ void writeBoxText(Control &c, const Value &value) {
 }
 
 // The widget shows the number rounded; the control keeps it exactly.
-Value readNumber(const Control &c) { return c.numericValue; }
+Value readNumber(const Control &c) {
+    return c.numericValue;
+}
 
 void writeNumber(Control &c, const Value &value) {
     c.numericValue = std::get<double>(value);
@@ -134,7 +148,9 @@ void writeSwitch(Control &c, const Value &value) {
     refreshSwitchText(c);
 }
 
-Value readLed(const Control &c) { return static_cast<LedWidget *>(c.body.data())->isOn() ? 1 : 0; }
+Value readLed(const Control &c) {
+    return static_cast<LedWidget *>(c.body.data())->isOn() ? 1 : 0;
+}
 
 void writeLed(Control &c, const Value &value) {
     static_cast<LedWidget *>(c.body.data())->setOn(std::get<int>(value) != 0);
@@ -189,12 +205,12 @@ constexpr auto kStringAttributes =
                          {ATTR_MAX_ENTRY_LENGTH, T::Int, getMaxEntryLength, setMaxEntryLength},
                      }});
 
-constexpr auto kTextBoxAttributes =
-    join(kShowsText, std::array<A, 3>{{
-                         {ATTR_HSCROLL_OFFSET, T::Int, getBoxScroll, setBoxScroll},
-                         {ATTR_CARET_OFFSET, T::Int, getBoxCaret, setBoxCaret},
-                         {ATTR_FIRST_VISIBLE_LINE, T::Int, getFirstVisibleLine, setFirstVisibleLine},
-                     }});
+constexpr auto kTextBoxAttributes = join(
+    kShowsText, std::array<A, 3>{{
+                    {ATTR_HSCROLL_OFFSET, T::Int, getBoxScroll, setBoxScroll},
+                    {ATTR_CARET_OFFSET, T::Int, getBoxCaret, setBoxCaret},
+                    {ATTR_FIRST_VISIBLE_LINE, T::Int, getFirstVisibleLine, setFirstVisibleLine},
+                }});
 
 constexpr auto kTableAttributes =
     join(kPlain, std::array<A, 2>{{
@@ -205,10 +221,11 @@ constexpr auto kTableAttributes =
 constexpr auto kNumericAttributes =
     join(kPlain, std::array<A, 1>{{{ATTR_INCREMENT, T::Double, getIncrement, setIncrement}}});
 
-constexpr auto kSwitchAttributes = join(kPlain, std::array<A, 2>{{
-                                                    {ATTR_ON_TEXT, T::Text, getOnText, setOnText},
-                                                    {ATTR_OFF_TEXT, T::Text, getOffText, setOffText},
-                                                }});
+constexpr auto kSwitchAttributes =
+    join(kPlain, std::array<A, 2>{{
+                     {ATTR_ON_TEXT, T::Text, getOnText, setOnText},
+                     {ATTR_OFF_TEXT, T::Text, getOffText, setOffText},
+                 }});
 
 // A timer has no widget: no font, and its dimming is only kept.
 constexpr auto kTimerAttributes =
@@ -230,8 +247,8 @@ constexpr KindDescription kKinds[] = {
      makeTextMessage, readShownText, writeShownText, kShowsText},
     {Kind::String, "string", CTRL_STRING, CTRL_STRING_LS, V::Text, L::Above, 150, 0, makeString,
      readEntryText, writeEntryText, kStringAttributes},
-    {Kind::Numeric, "numeric", CTRL_NUMERIC, CTRL_NUMERIC, V::Double, L::Above, 100, 0,
-     makeNumeric, readNumber, writeNumber, kNumericAttributes},
+    {Kind::Numeric, "numeric", CTRL_NUMERIC, CTRL_NUMERIC, V::Double, L::Above, 100, 0, makeNumeric,
+     readNumber, writeNumber, kNumericAttributes},
     {Kind::CheckBox, "checkbox", CTRL_CHECK_BOX, CTRL_CHECK_BOX, V::Int, L::OnBody, 0, 0,
      makeCheckBox, readChecked, writeChecked, kPlain},
     {Kind::CommandButton, "command", CTRL_COMMAND_BUTTON, CTRL_COMMAND_BUTTON, V::None, L::OnBody,
@@ -261,11 +278,31 @@ static_assert(inKindOrder(), "kKinds follows the order of Kind");
 static_assert(std::size(kKinds) == static_cast<std::size_t>(Kind::Table) + 1,
               "every kind has a description");
 
+// An attribute has one C type whichever kind has it (the calls read the argument by it before
+// they know the control), and a kind lists an attribute once.
+constexpr bool attributesAgree() {
+    for (const KindDescription &k : kKinds)
+        for (std::size_t i = 0; i < k.attributes.size(); ++i) {
+            for (std::size_t j = i + 1; j < k.attributes.size(); ++j)
+                if (k.attributes[i].attribute == k.attributes[j].attribute) return false;
+            for (const KindDescription &other : kKinds)
+                for (const AttributeAccess &a : other.attributes)
+                    if (a.attribute == k.attributes[i].attribute && a.type != k.attributes[i].type)
+                        return false;
+        }
+    return true;
+}
+static_assert(attributesAgree(), "each attribute is listed once per kind, with one C type");
+
 }  // namespace
 
-std::span<const KindDescription> controlKinds() { return kKinds; }
+std::span<const KindDescription> controlKinds() {
+    return kKinds;
+}
 
-const KindDescription &describe(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+const KindDescription &describe(Kind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
 
 const KindDescription *kindOfStyle(int style) {
     for (const KindDescription &k : kKinds)
@@ -292,6 +329,8 @@ AttrType attributeType(int attribute) {
     return AttrType::Unknown;
 }
 
-ValueType valueTypeOf(Kind kind) { return describe(kind).value; }
+ValueType valueTypeOf(Kind kind) {
+    return describe(kind).value;
+}
 
 }  // namespace rte::ui

@@ -20,10 +20,10 @@ namespace rte::ui {
 
 // Where a control's caption (ATTR_LABEL_TEXT) goes.
 enum class LabelPlacement {
-    Above,   // a separate label above the body, moving with it
-    OnBody,  // the body shows it itself (buttons, check boxes)
-    IsValue, // the caption is the shown text (text messages)
-    Stored,  // kept though never shown (timers have no widget)
+    Above,    // a separate label above the body, moving with it
+    OnBody,   // the body shows it itself (buttons, check boxes)
+    IsValue,  // the caption is the shown text (text messages)
+    Stored,   // kept though never shown (timers have no widget)
 };
 
 // The C type of an attribute crossing Get/SetCtrlAttribute; OfValue follows the control's value.
@@ -43,12 +43,12 @@ struct AttributeAccess {
 
 struct KindDescription {
     Kind kind;
-    const char *fileName;       // the "kind" key of a panel file
-    int style;                  // its CTRL_ style, made by NewCtrl and by a panel file by default
-    int otherStyle;             // a second style of the same kind (the _LS form), or = style
-    ValueType value;            // the C type of its value
+    const char *fileName;  // the "kind" key of a panel file
+    int style;             // its CTRL_ style, made by NewCtrl and by a panel file by default
+    int otherStyle;        // a second style of the same kind (the _LS form), or = style
+    ValueType value;       // the C type of its value
     LabelPlacement label;
-    int defaultWidth, defaultHeight;  // 0: the widget's own preferred width or height
+    int defaultWidth, defaultHeight;     // 0: the widget's own preferred width or height
     QWidget *(*make)(QWidget *surface);  // its body on the panel surface; null: no widget
     // Its value (ATTR_CTRL_VAL, Get/SetCtrlVal) in the alternative of `value`; null: none.
     Value (*readValue)(const Control &);
