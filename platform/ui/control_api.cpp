@@ -72,7 +72,8 @@ RTE_API int NewCtrl(int panel, int style, const char *label, int top, int left) 
     if (!p) return RTE_ERR_INVALID_PANEL;
     const auto kind = kindOfStyle(style);
     if (!kind) return RTE_ERR_INVALID_ARGUMENT;
-    auto c = createControl(*p, p->nextControlId, kind->kind, style, rte::fromCp949(label), top, left);
+    auto c =
+        createControl(*p, p->nextControlId, kind->kind, style, rte::fromCp949(label), top, left);
     return c->id;
 }
 
