@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX.cpp - the program's main routine and the main panel's callback (its close box).
 #include "ZEBVORNIX.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX.h - the program's global record `glovar` and the routines of its modules.
 //
 // The program is plain procedural code over the run-time engine (rte.h) and ZebLib (ZebLib.h):

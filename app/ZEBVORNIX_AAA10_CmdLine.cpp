@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA10_CmdLine.cpp - the command line, read before the engine starts, so that
 // --help and --version work without a display.
 //

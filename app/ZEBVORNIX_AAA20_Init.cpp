@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA20_Init.cpp - the start-up sequence before and after the main panel appears.
 #include "ZEBVORNIX.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA21_Init_GloVar.cpp - the global record and its first values. Runs before the
 // engine starts, so it uses only text copies, the project-directory query and ZebLib.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA22_Init_LoadPanel.cpp - loads the four panels (all top-level, all left hidden)
 // and prepares the main panel's title, title texts and menu bar.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA23_Init_NoDisplay.cpp - after a failed start: when the cause was that no window
 // can be shown, says so on standard error, so that a start from a terminal or a service does not
 // end with a bare status. The status itself stays the program's -1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA30_INI.cpp - the program's eight settings: registered with their defaults, read
 // from the defaults file and then the user file (the user's value wins key by key), and pushed
 // into their controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA31_INI_Init.cpp - the place for a program built on this template to register
 // settings of its own, after the program's items and before the files are read.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA32_INI_Apply.cpp - the loaded settings that need more than a control value: the
 // main panel's position, and the lamp that follows the power switch.
 #include "ZEBVORNIX.h"

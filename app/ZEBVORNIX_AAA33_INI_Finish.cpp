@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA33_INI_Finish.cpp - at shutdown: captures where the main panel is, saves every
 // setting to the user file and releases the registry. The same save serves the desktop
 // session's save requests while the program runs.

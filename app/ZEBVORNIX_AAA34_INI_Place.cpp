@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA34_INI_Place.cpp - chooses where the two settings files are, before the registry
 // reads them: beside the program for a portable or build-tree copy, in the configuration folders
 // for an installed one (ZEBVORNIX_u_SettingsPlace.h has the rules).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA35_INI_Save.cpp - saves every setting to the user file, and tells the user when
 // that fails, so that no change is lost without a word. Apply, OK and the shutdown save here.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA90_Finish.cpp - the shutdown sequence, once the event loop has ended.
 #include "ZEBVORNIX.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA91_Finish_GloVar.cpp - releases the global record's date-time records.
 #include "ZEBVORNIX.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_AAA92_Finish_DiscardPanel.cpp - discards the panels. The progress panel goes with
 // its shutdown message still up, which is what takes the message off the screen.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_MENU.cpp - the main panel's menu bar: exit, the option dialog, the program's folder
 // and the About box.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_PANEL.cpp - the main panel's value controls: the power switch with its lamp, the
 // text field and the numeric setting. Each copies its value into `glovar` on commit only; the
 // values reach the user file at the next save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_PANEL_TimerCB.cpp - the clock's timer. Each tick reads the clock and lets the two
 // text routines rewrite only what changed. The timer is off while an update runs and is then
 // put back as it was found, so the direct call made before the timer starts leaves it off.

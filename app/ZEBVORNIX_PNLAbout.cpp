@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_PNLAbout.cpp - the About box's picture. The box has no close box of its own: a left
 // click on the picture is the one way to close the pop-up.
 #include "ZEBVORNIX.h"

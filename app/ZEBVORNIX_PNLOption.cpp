@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_PNLOption.cpp - the option dialog. Its controls hold the user's edits; `glovar`
 // changes only on Apply or OK, which also save every setting to the user file.
 #include "ZEBVORNIX.h"

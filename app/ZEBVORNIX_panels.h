@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_panels.h - the identifiers of the program's panels, controls and menu items, as the
 // panel files ZEBVORNIX.pnl and ZEBVORNIX_PNLAbout.pnl define them. The program addresses every
 // panel, control and menu item by these numbers; the files and this header must agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_u_About.cpp - the About panel: its texts, and its two ways of showing, a timed logo
 // at start-up and a modal pop-up from the Help menu.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_u_DamagedIni.cpp - a user file that the program cannot use is kept, never
 // overwritten. A file gives nothing when it exists, is not empty and yields none of the
 // registered settings (random bytes, a file of some other program), or when it cannot be read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_u_DateTime.cpp - the clock's two texts. `dtShown` remembers what the main panel
 // shows, so a text is formatted and written only when its fields differ from the clock's: the
 // date about once a day, the time about once a second, though the timer ticks twenty times a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_u_Misc.cpp - the progress panel's one-line message at start-up and shutdown.
 #include "ZEBVORNIX.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_u_SettingsPlace.cpp - choosing where the settings files are (see the header).
 #include "ZEBVORNIX_u_SettingsPlace.h"
 

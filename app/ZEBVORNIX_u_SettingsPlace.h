@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEBVORNIX_u_SettingsPlace.h - where the settings files are: beside the program for a portable
 // or build-tree copy, in the user's and the system's configuration folders for an installed one.
 //

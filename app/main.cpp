@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main.cpp - the process entry: everything else lives in the program's modules, which the
 // in-process tests link as well.
 #include "ZEBVORNIX.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # ZEBVORNIX against a bare Qt Widgets program showing one window: start-up to the main window
 # on screen, peak memory and idle CPU, measured from outside by the same watcher (app_run.sh).
 find_package(X11 REQUIRED)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // app_bare_qt_window.cpp - the peer of ZEBVORNIX's start-up benchmark: a bare Qt Widgets
 // program that shows one window of the main panel's size and waits. With --korean-label the
 // window holds one line of Korean text, which shows what text rendering alone costs (the Nanum

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # ZEBVORNIX against a bare Qt Widgets window, in the same run, on a private Xvfb without a window
 # manager (so both windows map the same way):
 #   - start-up: exec to the main window mapped, median of RUNS; ZEBVORNIX's 1.0 s start-up logo,

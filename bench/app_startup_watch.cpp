@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // app_startup_watch.cpp - starts a window program and measures it from outside, the same way
 // for ZEBVORNIX and for its peer: seconds from exec to the map of its window whose name begins
 // with a given text, its peak resident memory (VmHWM) once it has settled, and optionally the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one composition-window placement, as the 0.1 s timer pays it on every tick: the font is
 // read, the metafont redefined and the texts measured again each time.
 //   BM_StringControlLeft       a left-justified string control holding 100 Korean and Latin

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The INI store benchmark: ZebLib's settings registry against inih, SimpleIni, GKeyFile and
 # QSettings (packages in scripts/packages/bench.txt), in one process (ini_bench) and as whole
 # processes (ini_process_bench, built and run by the target bench_ini_process).

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // ini_bench - ZebLib's settings registry against inih, SimpleIni, GKeyFile and QSettings: the
 // load of every setting from a settings file into the program's variables and the save of
 // every setting into a new file, for 10 000 and 200 000 settings. Each measurement runs in a
 // child process of its own, so that its peak memory is its own; times are the child's CPU time
-// (user and system), the best of several rounds. Files live on the memory file system when there is one, so that the disk's sync
-// time (ZebLib and QSettings sync a saved file, the others do not) does not drown the work.
+// (user and system), the best of several rounds. Files live on the memory file system when there is
+// one, so that the disk's sync time (ZebLib and QSettings sync a saved file, the others do not)
+// does not drown the work.
 //
 //   ini_bench                 the whole table
 //   ini_bench --child PEER load|save COUNT FILE    one measurement (used by the table)
@@ -119,7 +121,8 @@ int main(int argc, char **argv) {
     if (argc == 6 && std::strcmp(argv[1], "--child") == 0)
         return runChild(argv[2], argv[3], std::atoi(argv[4]), argv[5]);
 
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path dir = base / ("zeb-ini-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
 
@@ -156,14 +159,16 @@ int main(int argc, char **argv) {
                 if (count == 10000)
                     perItem[op][peer] = nsPerItem;
                 else
-                    std::printf("%-8s %-5s %-10s growth of the time per item from 10 000 to "
-                                "200 000: %.2fx\n",
-                                "", "", "", nsPerItem / perItem[op][peer]);
+                    std::printf(
+                        "%-8s %-5s %-10s growth of the time per item from 10 000 to "
+                        "200 000: %.2fx\n",
+                        "", "", "", nsPerItem / perItem[op][peer]);
             }
         }
     }
     fs::remove_all(dir);
-    std::printf("\"vs zeblib\" is the peer's figure divided by ZebLib's: above 1 means ZebLib "
-                "is faster or smaller.\n");
+    std::printf(
+        "\"vs zeblib\" is the peer's figure divided by ZebLib's: above 1 means ZebLib "
+        "is faster or smaller.\n");
     return 0;
 }

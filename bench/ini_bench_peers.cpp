@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_bench_peers.cpp - the peers by name (see ini_bench_peers.h).
 #include "ini_bench_peers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_bench_peers.h - the INI readers and writers the benchmark compares: ZebLib's settings
 // registry and four peers, each loading every setting into the program's variables and saving
 // every setting from them, in the way its own interface is meant to be used. Each peer lives in

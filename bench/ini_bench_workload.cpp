@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_bench_workload.cpp - see ini_bench_workload.h.
 #include "ini_bench_workload.h"
 

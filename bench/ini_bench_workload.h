@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_bench_workload.h - the settings every peer of the INI benchmark loads and saves: a
 // deterministic mix of ints, doubles and strings (some near the 80-byte line piece, some
 // Korean in CP949) under a few dozen sections, in random key order, and the program variables

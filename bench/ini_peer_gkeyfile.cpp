@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_peer_gkeyfile.cpp - GLib's GKeyFile as a benchmark peer.
 #include <glib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_peer_inih.cpp - inih as a benchmark peer: it parses and calls back; the peer keeps every
 // value in a hash map and then looks the settings up. inih cannot write files.
 #include <ini.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_peer_qsettings.cpp - Qt's QSettings in INI format as a benchmark peer.
 #include <QSettings>
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_peer_simpleini.cpp - SimpleIni as a benchmark peer, on bytes as they are (CP949), as
 // ZebLib works: no Unicode conversion.
 #define SI_NO_CONVERSION

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_peer_zeblib.cpp - ZebLib's settings registry as a benchmark peer: every setting registered
 // once with its variable, then the registry's own Load and Save.
 #include "ZebLib.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_process_bench - the INI benchmark as whole processes: for each workload size, each peer's
 // program (ini_process_main.cpp) is started from scratch, sets up its settings, loads the file
 // ZebLib's registry saved, prints the checksum of its variables and ends. What is timed is

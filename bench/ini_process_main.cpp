@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_process_main.cpp - one program of the whole-process INI benchmark: it starts, sets up its
 // settings as its peer is meant to be used (ZebLib's registry registers every item), loads the
 // settings file named by its argument into its variables, prints their checksum and ends.

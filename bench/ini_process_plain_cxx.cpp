@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_process_plain_cxx.cpp - the second floor of the whole-process INI benchmark: a C++ program
 // that starts and ends with the C++ run-time loaded, as every program using ZebLib has it
 // (ZebLib and its engine are written in C++).

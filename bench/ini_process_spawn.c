@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* ini_process_spawn.c - starts the programs of the whole-process INI benchmark in turn, round
    after round, and reports each run to ini_process_bench.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_process_table.h - the settings a whole-process benchmark program knows at compile time: a
 // table generated from the workload (ini_process_table_gen), one per workload size.
 #ifndef ZEB_BENCH_INI_PROCESS_TABLE_H

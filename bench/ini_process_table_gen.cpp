@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_process_table_gen - writes the table of setting names (ini_process_table.h) for one
 // workload size as C++ source, so that a benchmark program holds its settings as a program does:
 // compiled in, costing nothing to set up.

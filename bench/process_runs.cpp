@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // process_runs.cpp - see process_runs.h.
 #include "process_runs.h"
 

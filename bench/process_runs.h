@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // process_runs.h - programs measured as whole processes: they are started by ini_process_spawn
 // (a small static program, so that each one's peak size is its own; see there), and its report
 // is read back here into runs and their medians.

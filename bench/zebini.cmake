@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # zebini get against crudini --get (Debian package crudini, scripts/packages/bench.txt): one
 # value read from a 200 000-setting file by a whole process, both started by ini_process_spawn.
 add_executable(zebini_bench ${CMAKE_CURRENT_LIST_DIR}/zebini_bench.cpp

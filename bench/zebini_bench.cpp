@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zebini_bench - one value read from a large settings file by a whole process: `zebini get` on
 // the CP949 file the program's registry saves, against `crudini --get` on the same file
 // converted to UTF-8 (what an administrator would otherwise have to do). Both are started by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the build's compilation database for clang-based tools (clang-tidy, clangd, clang-check,
 # clang-query): the same commands without GCC's -fexec-charset=CP949//TRANSLIT, which clang
 # refuses (it knows no execution character set but UTF-8), so every lib/ and app/ file would fail.

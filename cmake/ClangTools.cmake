@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # <build>/clang-tools/compile_commands.json: the compilation database with GCC-only flags taken
 # out (see ClangCompileCommands.cmake), rewritten by every build whose commands changed. Point a
 # clang tool at it with -p <build>/clang-tools; scripts/tidy and the `lint` tests use it. clangd

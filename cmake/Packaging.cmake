@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Three Debian packages from one build (cpack -G DEB, or scripts/package):
 #   libzeblib1     the shared libraries: libZebLib.so.1, librte.so.1 and the engine's Qt layer
 #   libzeblib-dev  headers, the unversioned .so links, zeblib.pc and the CMake package

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # rte_embed_files(<target> <file>...)
 # Carries files (panel files, pictures) inside <target>: each is compiled into a byte array and
 # registered with the engine under its file name before main runs, so LoadPanel finds it there.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script mode: writes OUTPUT, a C++ source that holds INPUT as bytes and registers it as NAME.
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexlen)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The one version of the project is project(... VERSION ...). Everything that shows it is made
 # from there:
 #   ZEB_VERSION_TEXT  - the program's own form, "v1.0.001" for 1.0.1 (patch in three digits)

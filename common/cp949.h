@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cp949.h - the few facts about CP949 text that the engine and the library both need: which
 // bytes lead a double-byte character, and how to cut or copy a text into a fixed buffer without
 // splitting one. Header-only and free of any toolkit, so every layer can include it.
@@ -11,7 +12,9 @@
 namespace zeb::cp949 {
 
 // A lead byte starts a two-byte character; the byte after it belongs to that character.
-constexpr bool isLeadByte(unsigned char c) noexcept { return c >= 0x81 && c <= 0xFE; }
+constexpr bool isLeadByte(unsigned char c) noexcept {
+    return c >= 0x81 && c <= 0xFE;
+}
 
 // Length of the longest prefix of `text` of at most `limit` bytes that ends on a character
 // boundary. A lead byte at the very end of `text` (a damaged text) counts as one character.

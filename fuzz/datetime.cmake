@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Date-time text: parsing (modes 0-2) and formatting, above all the caller's own format of mode
 # 30. The fuzz target is built from the family's text sources alone, so it needs neither the
 # engine nor the file family.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target "datetime_binary": any bytes as a stream of date-time records, read in the short
 // form (fread_ZEB_DateTime, 7 bytes a record) and the long form (the record's fread slot, 11
 // bytes) into a heap array of exactly the records asked for, so a sanitizer build catches any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target "datetime_calendar": the calendar functions on any fields, checked against the C
 // library's own calendar (timegm, which normalises a broken-down time the way these functions
 // promise to, asked only about years near 2000 where it is exact) and against their invariants:

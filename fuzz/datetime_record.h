@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // datetime_record.h - comparing two date-time records field by field, for the date-time fuzz
 // targets that check what an operation left alone (the record has padding, so memcmp will not do).
 #ifndef ZEB_FUZZ_DATETIME_RECORD_H

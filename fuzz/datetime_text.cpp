@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: date-time text. One input drives the parser (every mode, both entry points), the
 // fixed formatting modes over the fields it produced, and the caller's format of mode 30 in a
 // buffer of exactly 100 bytes, so a sanitizer build catches any byte read or written past it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The file family's name and stream helpers (corpus: fuzz/corpus/file_path), built from their
 # sources alone: they need neither the engine nor a file system.
 set(_file_dir ${PROJECT_SOURCE_DIR}/lib/file)

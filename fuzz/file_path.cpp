@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target "file_path": the file family's name and stream helpers on any input. Names go to
 // ZEB_Extract_Filename_only, ZEB_Get_FileExtension and ZEB_change_extension, each output into a
 // heap buffer of exactly the size the caller is told to provide (260 bytes, or the name's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fuzz_support.h - what several fuzz targets share: stopping on a broken invariant with a message
 // that names it, reading a fuzz input as a stream of small values, and a private directory for
 // targets that write files.

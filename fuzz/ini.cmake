@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The INI text store and the settings registry reading any file (corpus: fuzz/corpus/ini), and
 # the registry's Save followed by Load with fuzzed names and values (fuzz/corpus/ini_registry).
 zeb_add_fuzz_target(ini SOURCES ${CMAKE_CURRENT_LIST_DIR}/ini_read_load.cpp LIBS zeb_ini rte)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target "ini": any bytes as an INI file, read into a sorting and a non-sorting store,
 // loaded through a registry, and written back and read again; and the same bytes (up to the
 // first NUL) as a string value, which must come back unchanged from the store and the file.

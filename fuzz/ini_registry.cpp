@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target "ini_registry": the settings registry's Save followed by Load, with fuzzed section
 // and key names, groups and int, double and string values. Every item is registered with its
 // value as the default, the registry saves (all groups, or one), the variables are overwritten,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The engine's panel-file reader (corpus: fuzz/corpus/panel_file), linked from the engine's objects.
 zeb_add_fuzz_target(panel_file
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_file_parse.cpp LIBS rte_qt_objects rte_cp949)

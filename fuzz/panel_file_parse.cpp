@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the engine's panel-file reader on any bytes. Panel files are carried inside the
 // program, but the reader must still refuse every malformed file with a message, never crash.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays every file of a corpus directory through a fuzz target's entry, so that a past
 // finding that comes back fails the test suite.
 #include <cstdint>
@@ -23,7 +24,8 @@ int main(int argc, char **argv) {
         for (const auto &f : files) {
             std::ifstream in(f, std::ios::binary);
             std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()),
+                                   bytes.size());
             ++count;
         }
     }

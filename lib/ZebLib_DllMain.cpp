@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZebLib_DllMain.cpp - the library's load and unload entry.
 //
 // The library keeps no state of its own here: at load it initialises the run-time engine for
@@ -23,15 +24,15 @@ extern "C" void *__dso_handle;
 extern "C" int DllMain(void *hinstDLL, unsigned long fdwReason, void *lpvReserved) {
     (void)lpvReserved;
     switch (fdwReason) {
-    case DLL_PROCESS_ATTACH:
-        return InitRTE(hinstDLL, nullptr, 0) == 0 ? 0 : 1;
-    case DLL_PROCESS_DETACH:
-        CloseRTE();
-        return 1;
-    case DLL_THREAD_ATTACH:
-    case DLL_THREAD_DETACH:
-    default:
-        return 1;
+        case DLL_PROCESS_ATTACH:
+            return InitRTE(hinstDLL, nullptr, 0) == 0 ? 0 : 1;
+        case DLL_PROCESS_DETACH:
+            CloseRTE();
+            return 1;
+        case DLL_THREAD_ATTACH:
+        case DLL_THREAD_DETACH:
+        default:
+            return 1;
     }
 }
 
@@ -43,9 +44,10 @@ namespace {
 
 __attribute__((constructor)) void zeblibLoad() {
     if (DllEntryPoint(&__dso_handle, DLL_PROCESS_ATTACH, nullptr) == 0) {
-        std::fputs("ZebLib: the run-time engine could not be initialised for this library; "
-                   "the program cannot start.\n",
-                   stderr);
+        std::fputs(
+            "ZebLib: the run-time engine could not be initialised for this library; "
+            "the program cannot start.\n",
+            stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the program's artwork with ImageMagick and the Nanum fonts: the About picture
 # (ZEBVORNIX_About.png, 400 x 247) and the program icon at every size, from ZEBVORNIX.svg.
 # The results are committed; run this again only to change them. Output carries no time stamps,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime.cpp - the date-time record's exported functions: preparing and finishing a
 // record, clearing it, and filling it from a calendar-time value or the clock.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Binary.cpp - date-time records written to and read from a stream, in the short
 // form (7 bytes: year, month, day, hour, minute, second) of fwrite_ZEB_DateTime and
 // fread_ZEB_DateTime and the long form (11 bytes: the same, then wday, yday, isdst) of the

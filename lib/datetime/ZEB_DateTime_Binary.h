@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Binary.h - the two binary forms of date-time records on a stream.
 #ifndef ZEB_DATETIME_BINARY_H
 #define ZEB_DATETIME_BINARY_H

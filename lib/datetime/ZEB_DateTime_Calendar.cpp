@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Calendar.cpp - calendar functions on dates: the weekday of a date, a date packed
 // into one number (year * 10000 + month * 100 + day) and back, the previous and the next day,
 // the order of two records, and the difference of two dates in years, months and days.

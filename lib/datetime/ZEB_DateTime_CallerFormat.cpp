@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_CallerFormat.cpp - formatting mode 30: the caller's buffer holds a format that is
 // filled with year, month, day, hour, minute and second.
 //

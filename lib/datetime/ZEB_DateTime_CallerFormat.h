@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_CallerFormat.h - a caller's own printf-style format, checked before it is used.
 #ifndef ZEB_DATETIME_CALLERFORMAT_H
 #define ZEB_DATETIME_CALLERFORMAT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Convert.cpp - broken-down local or UTC time of a calendar-time value, into a
 // date-time record. Shared by the exported fill functions (six fields) and the slots (nine).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Convert.h - filling a date-time record from a calendar-time value.
 #ifndef ZEB_DATETIME_CONVERT_H
 #define ZEB_DATETIME_CONVERT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Fields.h - storing values into a date-time record's fields.
 //
 // The record's fields are narrower than int (year 16 bits unsigned, the others 8 bits signed).

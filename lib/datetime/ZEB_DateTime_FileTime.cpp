@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_FileTime.cpp - a file's modification time read into a date-time record and set
 // from one, in local time, through the engine's file date and time calls.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Format.cpp - formatting a date-time record as text: the record's PutString slot
 // and the exported ZEB_DateTime_Generate_String share this one formatter (the exported one
 // without the weekday modes).

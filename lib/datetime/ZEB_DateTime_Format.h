@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Format.h - a date-time record written as text.
 #ifndef ZEB_DATETIME_FORMAT_H
 #define ZEB_DATETIME_FORMAT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_InnerFunc.cpp - the operations behind a date-time record's slots.
 //
 // Unlike the exported fill functions, the slots also store the calendar extras (wday, yday,

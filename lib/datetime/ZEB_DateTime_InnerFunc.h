@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_InnerFunc.h - the thirteen operations a date-time record carries in its slots.
 // Internal to the library: callers reach them only through a record that
 // ZEB_DateTime_Initialize has prepared, each with that record (or the first record of an array)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Modes.h - the mode numbers of a date-time record's text forms. The exported
 // functions and the record's slots take them as plain ints, as published; inside the library they
 // go by these names.

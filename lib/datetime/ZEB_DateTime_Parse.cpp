@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Parse.cpp - reading a date-time record from a compact digit text: the record's
 // GetFromString slot and the exported ZEB_DateTime_GetString share this one parser.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_DateTime_Parse.h - a date-time record's fields from digits in a text.
 #ifndef ZEB_DATETIME_PARSE_H
 #define ZEB_DATETIME_PARSE_H

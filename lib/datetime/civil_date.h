@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // civil_date.h - the proleptic Gregorian calendar as a count of days, for the calendar functions.
 //
 // A date is (y, m, d) with m in 1..12 and d in 1..31; a day number counts days from 1970-01-01

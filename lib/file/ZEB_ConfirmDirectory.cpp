@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_ConfirmDirectory.cpp - make sure a directory exists: find it, or create that one
 // directory. Its parent must exist already; a file of the same name is a failure.
 // (ZEB_ConfirmFolder is its other name.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Extract_Filename_only.cpp - the file name of a backslash-separated path.
 #include <ZebLib.h>
 #include <cstring>

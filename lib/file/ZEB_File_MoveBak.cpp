@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_File_MoveBak.cpp - move a file aside to its backup name (the whole name with ".bak"
 // appended), asking the user before an existing backup is replaced.
 //

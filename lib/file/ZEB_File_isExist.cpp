@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_File_isExist.cpp - can the file be opened for reading? A directory cannot, here.
 #include <ZebLib.h>
 

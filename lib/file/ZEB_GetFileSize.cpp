@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_GetFileSize.cpp - the size of a file that can be opened for reading, or -1.
 //
 // A directory opens for reading here, but it is not a file: it counts as not there, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Get_FileExtension.cpp - the extension of a file name, dot included, or the empty text.
 #include <ZebLib.h>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Get_FileLength.cpp - the length of an open stream, leaving its position where it was.
 #include <ZebLib.h>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Get_File_val_cap.cpp - a little-endian unsigned value of 1 to 4 bytes read at an offset
 // from the stream's position, leaving the position where it was.
 #include <ZebLib.h>

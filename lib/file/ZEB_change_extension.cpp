@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_change_extension.cpp - replace a file name's extension, or append one, in place.
 #include <ZebLib.h>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_isDirectory.cpp - does a path name an existing directory? (ZEB_isFolder is its other name.)
 #include <ZebLib.h>
 #include <rte.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_isFile.cpp - does a path name an existing file?
 #include <ZebLib.h>
 #include <rte.h>

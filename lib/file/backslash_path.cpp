@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // backslash_path.cpp - the file name and extension of a backslash-separated path.
 //
 // CP949 needs no care here: its second bytes are never a backslash or a dot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // backslash_path.h - how the file family reads a path: the backslash is its only separator
 // (a forward slash is an ordinary character), and its working texts hold at most 259 bytes.
 #ifndef ZEB_FILE_BACKSLASH_PATH_H

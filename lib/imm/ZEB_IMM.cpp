@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_IMM.cpp - the exported entry points of the input-method placement: event dispatch, the
 // hidden timer control that follows the caret while a served control has the focus, and resets.
 //

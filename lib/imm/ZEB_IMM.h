@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_IMM.h - internal interface of the input-method placement: the placement record, the two
 // module-level instances and the routines behind the four exported entry points.
 //

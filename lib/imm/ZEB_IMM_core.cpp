@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_IMM_core.cpp - where the caret of a control is, in its panel's client pixels, and handing
 // that point to the input method.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * ZebLib.h - the exported interface of ZebLib: a settings registry over an INI text store, a
  * date-time record with calendar functions, input-method placement, monitor and panel placement,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniArena.cpp - block allocation for one store (see IniArena.h).
 #include "IniArena.h"
 

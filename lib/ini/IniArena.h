@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniArena.h - the memory of one INI store: every name, value, comment and list node of a store
 // is carved out of blocks (4 KiB at first, doubling up to 64 KiB, so that a store of a few
 // settings stays small) that are released together when the store goes. A store lives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniEdit.cpp - inspecting and removing items and sections (see IniEdit.h).
 #include "IniEdit.h"
 

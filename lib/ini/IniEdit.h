@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniEdit.h - what a settings tool needs of a store beyond the registry's ten operations: how
 // an item is stored, which sections and items there are, and removing items and sections. Only
 // code built from lib/ini's own objects (the zebini tool, tests) uses these; libZebLib exports

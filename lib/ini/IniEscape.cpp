@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniEscape.cpp - escaping and decoding of string values (see IniEscape.h).
 #include "IniEscape.h"
 

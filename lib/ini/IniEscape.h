@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniEscape.h - the escaped form in which the INI store keeps and writes string values, and its
 // decoding. Escaping keeps a string on one line and makes its quotes unambiguous:
 //   TAB \t, LF \n, CR \r, " \", \ \\, other control characters (1-31, 127) \xhh;

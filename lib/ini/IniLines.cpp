@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniLines.cpp - what each line of an INI file is (see IniLines.h). Every scan steps over CP949
 // double-byte characters, so that a trail byte is never taken for "=", "]" or a blank.
 #include "IniLines.h"

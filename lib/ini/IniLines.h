@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniLines.h - how an INI file is opened, cut into lines and what each line is. The store's
 // reader and the settings tool's check share these steps, so that a line the check calls
 // unreadable is exactly a line that reading passes over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniNames.cpp - trimming and comparing names character by character (see IniNames.h).
 #include "IniNames.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniNames.h - how the INI store scans text: CP949 characters (a lead byte and the byte after it
 // are one character), white space, trimming, and the comparison of section and item names.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniNumbers.cpp - formatting and parsing of the store's numbers (see IniNumbers.h).
 #include "IniNumbers.h"
 

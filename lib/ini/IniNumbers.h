@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniNumbers.h - the text forms of the INI store's numbers, independent of the C locale (a
 // settings file written under one locale must read the same under any other).
 //   int:    written like "%ld"; read as optional blanks, an optional sign directly before one

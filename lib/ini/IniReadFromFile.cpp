@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniReadFromFile.cpp - reading an INI file into a store.
 //
 // Only a regular file is read (a FIFO or device could make reading wait or run for ever). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniStore.cpp - creating and releasing a store, finding sections and items, and the typed Put
 // and Get operations (see IniStore.h and IniStoreRec.h).
 #include "IniStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniStore.h - the INI text store: the contents of an INI file held in memory as an ordered list
 // of named sections, each an ordered list of named items with a text value. It reads such a file,
 // writes it back crash-safely, and offers typed access to single values. The settings registry

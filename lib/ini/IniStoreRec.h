@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniStoreRec.h - what an INI store holds, for the files that implement it.
 //
 // Sections and items live in ordered trees (std::pmr::multiset) whose nodes and texts come from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniWriteToFile.cpp - writing a store to a file, through ReplacingFile so that the target is
 // replaced whole or not at all. Every line ends in CR LF; the layout is:
 //   header comment, empty line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LinkTarget.cpp - following a settings file's symbolic links (see LinkTarget.h).
 #include "LinkTarget.h"
 

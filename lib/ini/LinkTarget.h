@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LinkTarget.h - which file a save replaces when its path names a symbolic link.
 //
 // Settings files are often kept elsewhere (dotfiles in a repository) and linked into place. A

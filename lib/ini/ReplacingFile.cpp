@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReplacingFile.cpp - crash-safe replacement of a file (see ReplacingFile.h).
 //
 // The system calls of one save, in order (N is the temporary file's number, dir the directory

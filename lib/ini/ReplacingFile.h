@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReplacingFile.h - writes a new version of a file beside it and swaps it in whole, so that the
 // file is at every instant either its old or its new version, never a mix or a stump.
 //

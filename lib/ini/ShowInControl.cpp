@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ShowInControl.cpp - an item's value in the type of its control's value (see ShowInControl.h).
 #include "ShowInControl.h"
 

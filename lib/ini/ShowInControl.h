@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ShowInControl.h - puts a registry item's value into the control bound to it, converted to the
 // C type of that control's value. The engine reads a value argument in the control's own type,
 // whatever was passed, so an item bound to a control of another type must be converted here:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TempFiles.cpp - temporary file names and their reclaim (see TempFiles.h).
 #include "TempFiles.h"
 

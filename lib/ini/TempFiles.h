@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TempFiles.h - the names a save gives its temporary file, and how a save keeps its own name
 // while it removes the ones that killed saves left behind.
 //

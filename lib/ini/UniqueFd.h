@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UniqueFd.h - a file descriptor that is closed when its owner goes.
 #ifndef ZEB_INI_UNIQUEFD_H
 #define ZEB_INI_UNIQUEFD_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_INI.cpp - the settings registry's three exported functions: they prepare a caller-owned
 // ZEB_INI_s record (its slots, its project directory and its item table) and release it.
 #include <ZebLib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_INI_InnerFunc.cpp - the settings registry: a table of items, each binding a section and
 // key of an INI file to a program variable (int, double or a 100-byte text buffer), optionally
 // to the control that shows it, and to a group number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_INI_InnerFunc.h - the nine operations of the settings registry. They are reached only
 // through the slots of a ZEB_INI_s record, which ZEB_INI_Initialize fills; each takes the record
 // as its first argument. See ZEB_INI_InnerFunc.cpp for what each does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Monitor.cpp - the monitor list: a caller-owned record that enumerates the desktop's monitors
 // with their rectangles (virtual-screen pixels) and the rectangle that bounds them all.
 //

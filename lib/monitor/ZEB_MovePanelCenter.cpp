@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_MovePanelCenter.cpp - centring a panel over a base panel, kept inside the virtual screen,
 // and the variant that centres each panel only the first time it is shown.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_MovePanelCenter.h - internal state of panel centring: the panels already centred once.
 #ifndef ZEB_MOVEPANELCENTER_INTERNAL_H
 #define ZEB_MOVEPANELCENTER_INTERNAL_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_ViewLogo.cpp - showing and hiding a panel such as a logo or splash panel, also for a fixed
 // time, and ZEB_NoErrorProc, the empty top-level panel the program shows once at shutdown.
 #include <ZebLib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cp949_utf8.cpp - CP949 <-> UTF-8 through glibc iconv.
 #include "core/cp949_utf8.h"
 

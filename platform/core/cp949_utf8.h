@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cp949_utf8.h - CP949 <-> UTF-8 through glibc iconv, with no window-system dependency: the
 // core prints headless pop-ups with it, and the toolkit layer builds its Unicode texts on it.
 #ifndef RTE_CORE_CP949_UTF8_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // display.cpp - whether a window system was asked for and can be reached, decided without
 // loading any window-system library but libxcb, and that only for the check itself.
 #include <dlfcn.h>

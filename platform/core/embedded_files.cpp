@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // embedded_files.cpp - RTE_RegisterEmbeddedFile and the lookup behind LoadPanel.
 //
 // Registration runs from static initialisers of the program, before main and before any toolkit

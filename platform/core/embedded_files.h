@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // embedded_files.h - files carried inside the program (panel files, pictures), registered before
 // main runs and found by file name.
 #ifndef RTE_CORE_EMBEDDED_FILES_H

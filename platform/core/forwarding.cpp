@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // forwarding.cpp - the engine's calls that need windows, as the core offers them: each loads the
 // window-system layer on first use and hands the call over. The pop-ups and Delay answer
 // without the layer when there is nothing to show.

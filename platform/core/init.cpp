@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // init.cpp - InitRTE and CloseRTE: starting the engine for the program and for libraries.
 //
 // The program's InitRTE keeps the program's argv for the toolkit, so Qt's own options

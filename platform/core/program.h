@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // program.h - what the core knows of the program it serves: its arguments (for the toolkit) and
 // whether a display was asked for and can be reached.
 #ifndef RTE_CORE_PROGRAM_H

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The core: start and close, the line to the window-system layer, embedded files, headless
 # pop-ups. No window-system dependency.
 list(APPEND RTE_CORE_SOURCES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window_calls.h - the line between the engine's core and its window-system layer.
 //
 // librte (the core) carries every call of rte.h, but only the utility library, the start and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window_layer.cpp - loading the window-system layer on the first call that needs windows.
 //
 // The layer is a module (librte_qt.so) installed in the folder "rte-<major version>" beside

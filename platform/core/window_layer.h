@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window_layer.h - the core's handle on the window-system layer (see window_calls.h).
 #ifndef RTE_CORE_WINDOW_LAYER_H
 #define RTE_CORE_WINDOW_LAYER_H

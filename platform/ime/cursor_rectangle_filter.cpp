@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cursor_rectangle_filter.cpp - answers the input method's cursor-rectangle query for widgets in
 // a window whose composition point a program has set.
 //
@@ -14,8 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "toolkit/application.h"
 #include "ime/input_contexts.h"
+#include "toolkit/application.h"
 #include "ui/registry.h"
 
 namespace rte::ime {

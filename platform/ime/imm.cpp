@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // imm.cpp - ImmGetContext, ImmGetCompositionWindow and ImmSetCompositionWindow: where the
 // desktop input method opens its composition window for a panel's window.
 #include <QApplication>
@@ -5,10 +6,10 @@
 #include <QInputMethod>
 #include <QWidget>
 
-#include "toolkit/application.h"
 #include "ime/cursor_rectangle_filter.h"
 #include "ime/input_contexts.h"
 #include "rte.h"
+#include "toolkit/application.h"
 #include "ui/registry.h"
 
 namespace {

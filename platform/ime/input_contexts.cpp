@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // input_contexts.cpp - the input contexts handed out as HIMC values. They live for the whole
 // process, so a handle a program keeps never dangles; a handle is only ever dereferenced after
 // it is found among them.
@@ -29,7 +30,8 @@ InputContext *contextForPanel(int panel) {
     QWidget *window = rte::ui::panelWindow(panel);
     if (window == nullptr) return nullptr;
     auto &all = contexts();
-    auto it = std::find_if(all.begin(), all.end(), [panel](const auto &c) { return c->panel == panel; });
+    auto it =
+        std::find_if(all.begin(), all.end(), [panel](const auto &c) { return c->panel == panel; });
     if (it == all.end()) {
         all.push_back(std::make_unique<InputContext>());
         it = std::prev(all.end());

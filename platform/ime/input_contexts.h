@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // input_contexts.h - one input context per panel window: the composition form a program set for
 // that window through ImmSetCompositionWindow.
 #ifndef RTE_IME_INPUT_CONTEXTS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * rte.h - the run-time engine: the one API that ZebLib and ZEBVORNIX use for windows,
  * controls, pop-ups, the event loop, text measurement, monitors, the input method and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monitors.cpp - GetMonitorAttribute, and the chain of monitor identifiers that the system
 // attributes start it from.
 //
@@ -12,8 +13,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
 
 namespace rte::screen {
 namespace {
@@ -60,13 +61,26 @@ RTE_API int GetMonitorAttribute(int monitorId, int attribute, void *value) {
     const QRect g = it->screen->geometry();
     int result = 0;
     switch (attribute) {
-    case ATTR_NEXT_MONITOR: result = (it + 1 == chain.end()) ? 0 : (it + 1)->id; break;
-    case ATTR_MONITOR_SYSTEM_HANDLE: result = it->id; break;
-    case ATTR_LEFT: result = g.left(); break;
-    case ATTR_TOP: result = g.top(); break;
-    case ATTR_WIDTH: result = g.width(); break;
-    case ATTR_HEIGHT: result = g.height(); break;
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
+        case ATTR_NEXT_MONITOR:
+            result = (it + 1 == chain.end()) ? 0 : (it + 1)->id;
+            break;
+        case ATTR_MONITOR_SYSTEM_HANDLE:
+            result = it->id;
+            break;
+        case ATTR_LEFT:
+            result = g.left();
+            break;
+        case ATTR_TOP:
+            result = g.top();
+            break;
+        case ATTR_WIDTH:
+            result = g.width();
+            break;
+        case ATTR_HEIGHT:
+            result = g.height();
+            break;
+        default:
+            return RTE_ERR_INVALID_ATTRIBUTE;
     }
     *static_cast<int *>(value) = result;
     return RTE_SUCCESS;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monitors.h - the engine's monitor identifiers over Qt's screens.
 #ifndef RTE_SCREEN_MONITORS_H
 #define RTE_SCREEN_MONITORS_H

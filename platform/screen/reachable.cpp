@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // reachable.cpp - whether a window's title bar can be reached (see window_frame.h): a window
 // whose saved place was on a monitor that has since gone must not open out of every reach.
 #include <QGuiApplication>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // system_attributes.cpp - SetSystemAttribute and GetSystemAttribute: engine-wide settings and
 // the start of the monitor chain.
 #include <cstdarg>
 
-#include "toolkit/application.h"
 #include "rte.h"
-#include "toolkit/variadic_calls.h"
 #include "screen/monitors.h"
+#include "toolkit/application.h"
+#include "toolkit/variadic_calls.h"
 
 namespace {
 
@@ -21,8 +22,12 @@ extern "C" {
 int vSetSystemAttribute(int attribute, va_list args) {
     int rc = RTE_SUCCESS;
     switch (attribute) {
-    case ATTR_SYSTEM_1400: g_attribute1400 = va_arg(args, int); break;
-    default: rc = RTE_ERR_INVALID_ATTRIBUTE; break;  // the monitor attributes are read only
+        case ATTR_SYSTEM_1400:
+            g_attribute1400 = va_arg(args, int);
+            break;
+        default:
+            rc = RTE_ERR_INVALID_ATTRIBUTE;
+            break;  // the monitor attributes are read only
     }
     return rc;
 }
@@ -31,18 +36,21 @@ RTE_API int GetSystemAttribute(int attribute, void *value) {
     if (value == nullptr) return RTE_ERR_INVALID_ARGUMENT;
     int *out = static_cast<int *>(value);
     switch (attribute) {
-    case ATTR_SYSTEM_1400: *out = g_attribute1400; return RTE_SUCCESS;
-    case ATTR_NUM_MONITORS:
-    case ATTR_FIRST_MONITOR: {
-        if (!rte::hasDisplay()) return RTE_ERR_NO_DISPLAY;
-        const auto chain = rte::screen::monitorChain();
-        if (attribute == ATTR_NUM_MONITORS)
-            *out = static_cast<int>(chain.size());
-        else
-            *out = chain.empty() ? 0 : chain.front().id;
-        return RTE_SUCCESS;
-    }
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
+        case ATTR_SYSTEM_1400:
+            *out = g_attribute1400;
+            return RTE_SUCCESS;
+        case ATTR_NUM_MONITORS:
+        case ATTR_FIRST_MONITOR: {
+            if (!rte::hasDisplay()) return RTE_ERR_NO_DISPLAY;
+            const auto chain = rte::screen::monitorChain();
+            if (attribute == ATTR_NUM_MONITORS)
+                *out = static_cast<int>(chain.size());
+            else
+                *out = chain.empty() ? 0 : chain.front().id;
+            return RTE_SUCCESS;
+        }
+        default:
+            return RTE_ERR_INVALID_ATTRIBUTE;
     }
 }
 

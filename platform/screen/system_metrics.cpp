@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // system_metrics.cpp - GetSystemMetrics: the virtual screen's size and the window manager's
 // frame, for callers that keep a window (frame included) on the screen.
 //
@@ -12,9 +13,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "toolkit/application.h"
 #include "rte.h"
 #include "screen/window_frame.h"
+#include "toolkit/application.h"
 
 namespace rte::screen {
 namespace {
@@ -50,12 +51,17 @@ RTE_API int GetSystemMetrics(int index) {
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return 0;
     switch (index) {
-    // The bounding box of all monitors, as the monitor attributes report them.
-    case SM_CXVIRTUALSCREEN: return primary->virtualGeometry().width();
-    case SM_CYVIRTUALSCREEN: return primary->virtualGeometry().height();
-    case SM_CXFRAME: return rte::screen::windowFrame().border;
-    case SM_CYCAPTION: return rte::screen::windowFrame().caption;
-    default: return 0;
+        // The bounding box of all monitors, as the monitor attributes report them.
+        case SM_CXVIRTUALSCREEN:
+            return primary->virtualGeometry().width();
+        case SM_CYVIRTUALSCREEN:
+            return primary->virtualGeometry().height();
+        case SM_CXFRAME:
+            return rte::screen::windowFrame().border;
+        case SM_CYCAPTION:
+            return rte::screen::windowFrame().caption;
+        default:
+            return 0;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window_frame.h - the window manager's frame around top-level windows, and whether a window's
 // title bar can be reached on some monitor.
 #ifndef RTE_SCREEN_WINDOW_FRAME_H

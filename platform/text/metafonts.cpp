@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // metafonts.cpp - named fonts for text measurement (CreateMetaFont) and the pixel size of a
 // one-line text in such a font (GetTextDisplaySize).
 //
@@ -22,9 +23,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "toolkit/codepage.h"
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
+#include "toolkit/codepage.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ constexpr std::size_t kRememberedWidths = 1024;
 
 struct MetaFont {
     FontDefinition definition;
-    std::optional<QFontMetrics> metrics;            // built on first measurement
-    std::unordered_map<std::string, int> widths;    // by CP949 text, for these metrics
+    std::optional<QFontMetrics> metrics;          // built on first measurement
+    std::unordered_map<std::string, int> widths;  // by CP949 text, for these metrics
 
     void forgetMetrics() {
         metrics.reset();
@@ -99,8 +100,12 @@ RTE_API int CreateMetaFont(const char *metaFontName, const char *typefaceName, i
                            int bold, int italics, int underline, int strikeout) {
     if (metaFontName == nullptr || *metaFontName == '\0' || pointSize <= 0)
         return RTE_ERR_INVALID_ARGUMENT;
-    FontDefinition definition{typefaceName ? typefaceName : "", pointSize, bold != 0,
-                              italics != 0, underline != 0, strikeout != 0};
+    FontDefinition definition{typefaceName ? typefaceName : "",
+                              pointSize,
+                              bold != 0,
+                              italics != 0,
+                              underline != 0,
+                              strikeout != 0};
     MetaFont &font = metaFonts()[metaFontName];
     if (font.definition != definition) {
         font.definition = std::move(definition);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 list(APPEND RTE_QT_SOURCES
   text/metafonts.cpp
 )

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // application.cpp - the Qt application behind every window of the engine.
 #include "toolkit/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // application.h - the window-system layer's own state, shared by its parts: the toolkit
 // application (or none, headless), the check that callers use before touching a window, and
 // what the layer was given by the engine's core.

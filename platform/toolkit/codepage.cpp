@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // codepage.cpp - CP949 <-> Unicode for Qt, over the core's iconv conversion.
 #include "toolkit/codepage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // codepage.h - CP949 <-> Unicode at the toolkit boundary. Every text of the engine's API is
 // CP949; Qt speaks Unicode. These calls are the only place where the two meet.
 #ifndef RTE_TOOLKIT_CODEPAGE_H

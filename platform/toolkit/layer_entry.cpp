@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // layer_entry.cpp - the window-system layer's one exported symbol: the table of its calls, given
 // to the engine's core when the core loads this module.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // popups.cpp - the windowed MessagePopup and ConfirmPopup: modal boxes that block until
 // answered. Headless pop-ups are the core's (they need no toolkit).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // popups.h - the modal message and confirmation boxes (the window system must be there).
 #ifndef RTE_TOOLKIT_POPUPS_H
 #define RTE_TOOLKIT_POPUPS_H

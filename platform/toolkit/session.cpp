@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // session.cpp - termination signals and session-manager requests (see session.h), and
 // InstallSessionSaveCallback.
 #include "toolkit/session.h"

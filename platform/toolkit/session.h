@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // session.h - how the desktop session ends or checkpoints a program, turned into the engine's
 // orderly ways.
 //

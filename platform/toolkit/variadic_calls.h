@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // variadic_calls.h - the layer's forms of the engine's variadic calls: the same calls with a
 // va_list in place of the dots, which the core's public functions start and end.
 #ifndef RTE_TOOLKIT_VARIADIC_CALLS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // accessibility.h - what assistive technology (a screen reader over AT-SPI) is told about panels
 // and their controls.
 //

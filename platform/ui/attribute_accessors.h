@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // attribute_accessors.h - the getters and setters of control attributes (control_attributes.cpp)
 // that the kind descriptions (control_kinds.cpp) list. Each reads or writes one attribute of a
 // control whose kind has it, so none tests the kind again.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // control_access.h - the checks every control call of the API begins with.
 #ifndef RTE_UI_CONTROL_ACCESS_H
 #define RTE_UI_CONTROL_ACCESS_H
 
 #include <memory>
 
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
 #include "ui/model.h"
 
 namespace rte::ui {

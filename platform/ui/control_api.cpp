@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // control_api.cpp - NewCtrl, DiscardCtrl, InstallCtrlCallback and the control values.
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "toolkit/codepage.h"
 #include "rte.h"
+#include "toolkit/codepage.h"
 #include "toolkit/variadic_calls.h"
 #include "ui/accessibility.h"
 #include "ui/control_access.h"
@@ -18,10 +19,14 @@ namespace {
 // Reads the value argument of a variadic call in the C type of the control's value.
 Value readValueArgument(const Control &control, va_list args) {
     switch (valueTypeOf(control.kind)) {
-    case ValueType::Int: return Value(va_arg(args, int));
-    case ValueType::Double: return Value(va_arg(args, double));
-    case ValueType::Text: return Value(fromCp949(va_arg(args, const char *)));
-    case ValueType::None: break;
+        case ValueType::Int:
+            return Value(va_arg(args, int));
+        case ValueType::Double:
+            return Value(va_arg(args, double));
+        case ValueType::Text:
+            return Value(fromCp949(va_arg(args, const char *)));
+        case ValueType::None:
+            break;
     }
     return NoValue{};
 }

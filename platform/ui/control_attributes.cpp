@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // control_attributes.cpp - GetCtrlAttribute, GetCtrlAttributeString and SetCtrlAttribute, and
 // the getters and setters the kind descriptions (control_kinds.cpp) list for each attribute.
 //

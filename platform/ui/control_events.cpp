@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/control_events.h"
 
 #include <QAbstractButton>
@@ -55,24 +56,24 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         switch (event->type()) {
-        case QEvent::ChildAdded: {
-            // Widgets made later (a table's cell editor) belong to the control too.
-            QObject *child = static_cast<QChildEvent *>(event)->child();
-            if (child->isWidgetType()) watch(static_cast<QWidget *>(child));
-            break;
-        }
-        case QEvent::MouseButtonPress:
-            leftClick(watched, static_cast<QMouseEvent *>(event));
-            break;
-        case QEvent::KeyPress:
-            if (watched == QApplication::focusWidget())
-                keyPressAfterward(watched, static_cast<QKeyEvent *>(event)->key());
-            break;
-        case QEvent::InputMethod:
-            if (watched == QApplication::focusWidget()) keyPressAfterward(watched, 0);
-            break;
-        default:
-            break;
+            case QEvent::ChildAdded: {
+                // Widgets made later (a table's cell editor) belong to the control too.
+                QObject *child = static_cast<QChildEvent *>(event)->child();
+                if (child->isWidgetType()) watch(static_cast<QWidget *>(child));
+                break;
+            }
+            case QEvent::MouseButtonPress:
+                leftClick(watched, static_cast<QMouseEvent *>(event));
+                break;
+            case QEvent::KeyPress:
+                if (watched == QApplication::focusWidget())
+                    keyPressAfterward(watched, static_cast<QKeyEvent *>(event)->key());
+                break;
+            case QEvent::InputMethod:
+                if (watched == QApplication::focusWidget()) keyPressAfterward(watched, 0);
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -145,50 +146,52 @@ void wireControlSignals(const std::shared_ptr<Control> &control) {
     };
     QWidget *body = control->body;
     switch (control->kind) {
-    case Kind::String: {
-        auto *edit = static_cast<QLineEdit *>(body);
-        QObject::connect(edit, &QLineEdit::textEdited, edit,
-                         whenAlive([](auto c) { c->modifiedSinceCommit = true; }));
-        QObject::connect(edit, &QLineEdit::returnPressed, edit, whenAlive(commit));
-        QObject::connect(edit, &QLineEdit::textChanged, edit, whenAlive(keepValidText));
-        break;
-    }
-    case Kind::TextBox: {
-        auto *box = static_cast<QPlainTextEdit *>(body);
-        QObject::connect(box->document(), &QTextDocument::contentsChanged, box, whenAlive([](auto c) {
-                             if (!c->settingValue) c->modifiedSinceCommit = true;
-                             keepValidText(c);
-                         }));
-        break;
-    }
-    case Kind::Numeric: {
-        auto *spin = static_cast<QDoubleSpinBox *>(body);
-        QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin, [weak](double v) {
-            auto c = weak.lock();
-            if (!stillRegistered(c) || c->settingValue) return;
-            c->numericValue = v;
-            commit(c);
-        });
-        break;
-    }
-    case Kind::CheckBox:
-    case Kind::CommandButton:
-    case Kind::BinarySwitch: {
-        auto *button = static_cast<QAbstractButton *>(body);
-        // clicked comes from the user only, never from setChecked.
-        QObject::connect(button, &QAbstractButton::clicked, button, whenAlive([](auto c) {
-                             if (c->kind == Kind::BinarySwitch) refreshSwitchText(*c);
-                             commit(c);
-                         }));
-        break;
-    }
-    case Kind::Timer:
-        QObject::connect(control->timer, &QTimer::timeout, control->timer, whenAlive([](auto c) {
-                             if (c->enabled) callControl(c, EVENT_TIMER_TICK);
-                         }));
-        break;
-    default:
-        break;
+        case Kind::String: {
+            auto *edit = static_cast<QLineEdit *>(body);
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             whenAlive([](auto c) { c->modifiedSinceCommit = true; }));
+            QObject::connect(edit, &QLineEdit::returnPressed, edit, whenAlive(commit));
+            QObject::connect(edit, &QLineEdit::textChanged, edit, whenAlive(keepValidText));
+            break;
+        }
+        case Kind::TextBox: {
+            auto *box = static_cast<QPlainTextEdit *>(body);
+            QObject::connect(box->document(), &QTextDocument::contentsChanged, box,
+                             whenAlive([](auto c) {
+                                 if (!c->settingValue) c->modifiedSinceCommit = true;
+                                 keepValidText(c);
+                             }));
+            break;
+        }
+        case Kind::Numeric: {
+            auto *spin = static_cast<QDoubleSpinBox *>(body);
+            QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin, [weak](double v) {
+                auto c = weak.lock();
+                if (!stillRegistered(c) || c->settingValue) return;
+                c->numericValue = v;
+                commit(c);
+            });
+            break;
+        }
+        case Kind::CheckBox:
+        case Kind::CommandButton:
+        case Kind::BinarySwitch: {
+            auto *button = static_cast<QAbstractButton *>(body);
+            // clicked comes from the user only, never from setChecked.
+            QObject::connect(button, &QAbstractButton::clicked, button, whenAlive([](auto c) {
+                                 if (c->kind == Kind::BinarySwitch) refreshSwitchText(*c);
+                                 commit(c);
+                             }));
+            break;
+        }
+        case Kind::Timer:
+            QObject::connect(control->timer, &QTimer::timeout, control->timer,
+                             whenAlive([](auto c) {
+                                 if (c->enabled) callControl(c, EVENT_TIMER_TICK);
+                             }));
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // control_events.h - turning what the user does to a control's widgets into the engine's
 // events: commit, left click, key press, got focus, lost focus and timer ticks.
 //

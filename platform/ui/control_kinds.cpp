@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // control_kinds.cpp - the description of every kind of control, and the widgets behind them.
 #include "ui/control_kinds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // control_kinds.h - what each kind of control is, as data: the one place a kind is described.
 //
 // The panel-file reader, the control calls (NewCtrl, the value calls, Get/SetCtrlAttribute) and

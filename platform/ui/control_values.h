@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // control_values.h - a control's value across the C API: read from a variadic argument in the
 // C type of the control's kind, written out as int, double or bounded CP949 text.
 #ifndef RTE_UI_CONTROL_VALUES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // controls.cpp - the widgets behind each kind of control, and what the user sees of them.
 #include "ui/controls.h"
 
@@ -11,8 +12,8 @@
 #include <limits>
 
 #include "toolkit/codepage.h"
-#include "ui/control_kinds.h"
 #include "ui/control_events.h"
+#include "ui/control_kinds.h"
 #include "ui/cp949_input.h"
 #include "ui/panel_window.h"
 #include "ui/simple_widgets.h"
@@ -37,12 +38,12 @@ void placeLabel(Control &c) {
 
 Qt::Alignment alignmentOf(int justify) {
     switch (justify) {
-    case JUSTIFY_RIGHT:
-        return Qt::AlignRight;
-    case JUSTIFY_CENTER:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
+        case JUSTIFY_RIGHT:
+            return Qt::AlignRight;
+        case JUSTIFY_CENTER:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
     }
 }
 
@@ -228,7 +229,8 @@ void setSwitchTexts(Control &c, const QString &onText, const QString &offText) {
 }
 
 void refreshSwitchText(Control &c) {
-    if (auto *button = qobject_cast<QAbstractButton *>(c.body); button && c.kind == Kind::BinarySwitch)
+    if (auto *button = qobject_cast<QAbstractButton *>(c.body);
+        button && c.kind == Kind::BinarySwitch)
         button->setText(button->isChecked() ? c.onText : c.offText);
 }
 

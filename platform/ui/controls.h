@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // controls.h - making the widgets of a control and reading or writing what the user sees: its
 // value, geometry, caption and font. The C API (control_api.cpp, control_attributes.cpp) and the
 // panel-file loader both build on these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/cp949_input.h"
 
 #include <QInputMethodEvent>

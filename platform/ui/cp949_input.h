@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cp949_input.h - what a user enters is held to what CP949 can hold.
 //
 // Every text the user can edit (string controls, text boxes, table cells) is CP949 for the

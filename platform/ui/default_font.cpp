@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // default_font.cpp - the font every panel starts with: a Korean sans-serif (Nanum Gothic, from
 // fonts-nanum) at the size of a desktop dialog font, so Hangul and Latin texts share one face
 // and text measurement gives the same widths on every machine that has the font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dispatch.cpp - the single road from toolkit events to the program's callbacks.
 #include "ui/dispatch.h"
 
@@ -12,8 +13,8 @@
 namespace rte::ui {
 namespace {
 
-int g_suspended = 0;      // nesting count of waits without callbacks
-int g_callbackDepth = 0;  // nesting count of callbacks running
+int g_suspended = 0;                // nesting count of waits without callbacks
+int g_callbackDepth = 0;            // nesting count of callbacks running
 std::vector<int> g_callbackPanels;  // the panel of each running callback, innermost last
 
 // Events that arrived during a wait without callbacks, delivered in order once it is over.
@@ -51,11 +52,17 @@ struct DepthGuard {
 
 }  // namespace
 
-bool callbacksSuspended() { return g_suspended > 0; }
+bool callbacksSuspended() {
+    return g_suspended > 0;
+}
 
-bool insideCallback() { return g_callbackDepth > 0; }
+bool insideCallback() {
+    return g_callbackDepth > 0;
+}
 
-int callbackPanel() { return g_callbackPanels.empty() ? 0 : g_callbackPanels.back(); }
+int callbackPanel() {
+    return g_callbackPanels.empty() ? 0 : g_callbackPanels.back();
+}
 
 int callPanel(const std::shared_ptr<Panel> &panel, int event, int eventData1, int eventData2) {
     if (!panel || !panel->callback) return 0;

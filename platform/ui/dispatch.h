@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dispatch.h - delivering events to the program's callbacks, and the waits during which none
 // may be delivered.
 //

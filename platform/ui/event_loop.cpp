@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // event_loop.cpp - RunUserInterface, QuitUserInterface and ProcessSystemEvents.
 //
 // RunUserInterface runs an event loop of its own, and QuitUserInterface ends that loop directly:
@@ -11,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
 #include "ui/dispatch.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // keyboard.h - working a panel from the keyboard as on any desktop: Tab follows the controls as
 // they read on screen, Return presses the focused button, Escape is a pop-up's close box.
 #ifndef RTE_UI_KEYBOARD_H

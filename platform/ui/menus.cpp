@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // menus.cpp - menu bars: building them, GetPanelMenuBar, the menu-bar attributes and menu
 // callbacks. A menu and its items are numbered in one sequence; a menu's own caption and dimmed
 // state live on the action that opens it.
@@ -9,9 +10,9 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "toolkit/codepage.h"
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
+#include "toolkit/codepage.h"
 #include "toolkit/variadic_calls.h"
 #include "ui/dispatch.h"
 #include "ui/panel_window.h"
@@ -47,7 +48,8 @@ void addEntries(MenuBar &bar, QWidget *parentMenu, const std::vector<MenuItemDef
             if (!def.callback.isEmpty()) entry.callback = callbackOf(def.callback);
             const int handle = bar.handle;
             const int id = def.id;
-            QObject::connect(action, &QAction::triggered, action, [handle, id] { callMenu(handle, id); });
+            QObject::connect(action, &QAction::triggered, action,
+                             [handle, id] { callMenu(handle, id); });
         }
         entry.action->setEnabled(!def.dimmed);
         bar.entries[def.id] = entry;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // menus.h - building a panel's menu bar from its definition.
 #ifndef RTE_UI_MENUS_H
 #define RTE_UI_MENUS_H

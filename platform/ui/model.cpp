@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // model.cpp - the registry of panels, controls and menu bars, and the contract of registry.h
 // that the engine's query parts use.
 #include "ui/model.h"

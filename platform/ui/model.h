@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // model.h - the engine's user-interface object model: panels, their controls and menu bars,
 // addressed by the integer handles the API hands out. Every record lives in one registry on the
 // user-interface thread; widgets belong to Qt's parent tree (a panel's window owns everything on
@@ -83,20 +84,20 @@ struct Control {
     int style = 0;
     Kind kind = Kind::TextMessage;
 
-    QPointer<QWidget> body;   // null for timers
-    QPointer<QLabel> label;   // a separate caption above the body, for the kinds that have one
-    QPointer<QTimer> timer;   // timers only
+    QPointer<QWidget> body;  // null for timers
+    QPointer<QLabel> label;  // a separate caption above the body, for the kinds that have one
+    QPointer<QTimer> timer;  // timers only
 
     CtrlCallbackPtr callback = nullptr;
     void *callbackData = nullptr;
 
     // Kept by the model because the widget cannot hold them exactly.
-    double numericValue = 0.0;   // numeric: the exact value (the widget shows it rounded)
-    int maxEntryBytes = 0;       // string: CP949 bytes accepted, 0 = no limit
-    QString onText, offText;     // binary switch
-    double interval = 1.0;       // timer: seconds
-    bool enabled = true;         // timer: ticking
-    bool dimmed = false;         // timer: stored only (a timer has no widget to dim)
+    double numericValue = 0.0;        // numeric: the exact value (the widget shows it rounded)
+    int maxEntryBytes = 0;            // string: CP949 bytes accepted, 0 = no limit
+    QString onText, offText;          // binary switch
+    double interval = 1.0;            // timer: seconds
+    bool enabled = true;              // timer: ticking
+    bool dimmed = false;              // timer: stored only (a timer has no widget to dim)
     int timerLeft = 0, timerTop = 0;  // timer: position as given (it has no widget)
     QString storedLabel;              // timer: its label, kept though never shown
     QString constant;                 // its constant name in the panel file, when loaded from one

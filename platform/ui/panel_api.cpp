@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // panel_api.cpp - NewPanel, DisplayPanel, HidePanel, DiscardPanel, SetPanelPos, the panel
 // attributes and panel callbacks.
 #include <QGuiApplication>
@@ -7,9 +8,9 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "toolkit/codepage.h"
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
+#include "toolkit/codepage.h"
 #include "toolkit/variadic_calls.h"
 #include "ui/dispatch.h"
 #include "ui/panel_window.h"
@@ -27,7 +28,8 @@ std::shared_ptr<Panel> createPanel(int parent, const QString &title, const QRect
     }
     auto panel = addPanel();
     panel->parent = parent;
-    auto *window = new PanelWindow(panel->handle, parentPanel ? parentPanel->surface.data() : nullptr);
+    auto *window =
+        new PanelWindow(panel->handle, parentPanel ? parentPanel->surface.data() : nullptr);
     window->setWindowTitle(title);
     window->setClientRect(client);
     panel->home = window->clientRect();
@@ -71,9 +73,8 @@ void showDrawn(Panel &panel) {
     if (w->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     if (w->isWindow()) {
         using namespace std::chrono_literals;
-        waitWithoutCallbacks(2s, [w] {
-            return !w || (w->windowHandle() && w->windowHandle()->isExposed());
-        });
+        waitWithoutCallbacks(
+            2s, [w] { return !w || (w->windowHandle() && w->windowHandle()->isExposed()); });
     }
     if (w) w->repaint();
 }
@@ -139,7 +140,8 @@ RTE_API int SetPanelPos(int panel, int top, int left) {
             area = w->parentWidget()->rect();
         }
         const QPoint shift = centredIn(area, outer.size()).topLeft() - outer.topLeft();
-        client.translate(left == RTE_AUTO_CENTER ? shift.x() : 0, top == RTE_AUTO_CENTER ? shift.y() : 0);
+        client.translate(left == RTE_AUTO_CENTER ? shift.x() : 0,
+                         top == RTE_AUTO_CENTER ? shift.y() : 0);
     }
     if (top != RTE_AUTO_CENTER) client.moveTop(top);
     if (left != RTE_AUTO_CENTER) client.moveLeft(left);
@@ -156,14 +158,28 @@ RTE_API int GetPanelAttribute(int panel, int attribute, void *value) {
     const QRect client = w->clientRect();
     int v = 0;
     switch (attribute) {
-    case ATTR_LEFT: v = client.left(); break;
-    case ATTR_TOP: v = client.top(); break;
-    case ATTR_WIDTH: v = client.width(); break;
-    case ATTR_HEIGHT: v = client.height(); break;
-    case ATTR_VISIBLE: v = w->isVisible() ? 1 : 0; break;
-    case ATTR_SYSTEM_WINDOW_HANDLE: v = static_cast<int>(w->winId()); break;
-    case ATTR_TITLE: return RTE_ERR_TYPE_MISMATCH;  // a text: GetPanelAttributeString
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
+        case ATTR_LEFT:
+            v = client.left();
+            break;
+        case ATTR_TOP:
+            v = client.top();
+            break;
+        case ATTR_WIDTH:
+            v = client.width();
+            break;
+        case ATTR_HEIGHT:
+            v = client.height();
+            break;
+        case ATTR_VISIBLE:
+            v = w->isVisible() ? 1 : 0;
+            break;
+        case ATTR_SYSTEM_WINDOW_HANDLE:
+            v = static_cast<int>(w->winId());
+            break;
+        case ATTR_TITLE:
+            return RTE_ERR_TYPE_MISMATCH;  // a text: GetPanelAttributeString
+        default:
+            return RTE_ERR_INVALID_ATTRIBUTE;
     }
     *static_cast<int *>(value) = v;
     return RTE_SUCCESS;

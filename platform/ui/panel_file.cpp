@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // panel_file.cpp - reading panel files: JSON in, checked definitions out.
 //
 // The reader is strict: an unknown key, a value of the wrong type or a duplicated identifier
@@ -110,19 +111,19 @@ FontDef readFont(const QJsonValue &value, const QString &where) {
 void checkValue(const ControlDef &c, const QString &where) {
     if (c.value.isUndefined()) return;
     switch (valueTypeOf(c.kind)) {
-    case ValueType::Text:
-        if (!c.value.isString()) fail(where, QStringLiteral("\"value\" must be a text"));
-        break;
-    case ValueType::Double:
-        if (!c.value.isDouble()) fail(where, QStringLiteral("\"value\" must be a number"));
-        break;
-    case ValueType::Int:
-        if (!c.value.isBool() && !(c.value.isDouble() && (c.value.toDouble() == 0.0 ||
-                                                          c.value.toDouble() == 1.0)))
-            fail(where, QStringLiteral("\"value\" must be 0 or 1"));
-        break;
-    case ValueType::None:
-        fail(where, QStringLiteral("this kind of control has no value"));
+        case ValueType::Text:
+            if (!c.value.isString()) fail(where, QStringLiteral("\"value\" must be a text"));
+            break;
+        case ValueType::Double:
+            if (!c.value.isDouble()) fail(where, QStringLiteral("\"value\" must be a number"));
+            break;
+        case ValueType::Int:
+            if (!c.value.isBool() &&
+                !(c.value.isDouble() && (c.value.toDouble() == 0.0 || c.value.toDouble() == 1.0)))
+                fail(where, QStringLiteral("\"value\" must be 0 or 1"));
+            break;
+        case ValueType::None:
+            fail(where, QStringLiteral("this kind of control has no value"));
     }
 }
 
@@ -132,11 +133,12 @@ ControlDef readControl(const QJsonValue &value, const QString &panelWhere, int i
     ControlDef c;
     c.id = requiredId(o, where);
     where = panelWhere + QStringLiteral(", control %1").arg(c.id);
-    checkKeys(o, where,
-              {"id", "constant", "kind", "style", "top", "left", "width", "height", "label",
-               "value", "callback", "visible", "dimmed", "font", "justify", "maxEntryLength",
-               "increment", "precision", "onText", "offText", "interval", "enabled", "picture",
-               "rows", "columns", "columnWidth"});
+    checkKeys(
+        o, where,
+        {"id",      "constant",       "kind",      "style",     "top",        "left",    "width",
+         "height",  "label",          "value",     "callback",  "visible",    "dimmed",  "font",
+         "justify", "maxEntryLength", "increment", "precision", "onText",     "offText", "interval",
+         "enabled", "picture",        "rows",      "columns",   "columnWidth"});
     // Names the control where it has no label (its accessible name).
     c.constant = textOf(o, "constant", where).value_or(QString());
     const auto kind = textOf(o, "kind", where);
@@ -206,7 +208,8 @@ MenuItemDef readMenuItem(const QJsonValue &value, const QString &where, QSet<int
     item.isMenu = o.contains(QLatin1String("items"));
     const QJsonArray items = arrayOf(o, "items", here);
     for (int i = 0; i < items.size(); ++i)
-        item.items.push_back(readMenuItem(items[i], here + QStringLiteral(", item #%1").arg(i + 1), ids));
+        item.items.push_back(
+            readMenuItem(items[i], here + QStringLiteral(", item #%1").arg(i + 1), ids));
     return item;
 }
 
@@ -222,7 +225,8 @@ MenuBarDef readMenuBar(const QJsonValue &value, int index) {
     QSet<int> ids;
     const QJsonArray menus = arrayOf(o, "items", where);
     for (int i = 0; i < menus.size(); ++i) {
-        MenuItemDef menu = readMenuItem(menus[i], where + QStringLiteral(", menu #%1").arg(i + 1), ids);
+        MenuItemDef menu =
+            readMenuItem(menus[i], where + QStringLiteral(", menu #%1").arg(i + 1), ids);
         if (menu.separator) fail(where, QStringLiteral("a menu bar cannot hold a separator"));
         menu.isMenu = true;
         bar.menus.push_back(std::move(menu));
@@ -236,8 +240,9 @@ PanelDef readPanel(const QJsonValue &value, int index) {
     PanelDef p;
     p.id = requiredId(o, where);
     where = QStringLiteral("panel %1").arg(p.id);
-    checkKeys(o, where, {"id", "constant", "title", "callback", "top", "left", "height", "width",
-                         "menuBar", "controls"});
+    checkKeys(o, where,
+              {"id", "constant", "title", "callback", "top", "left", "height", "width", "menuBar",
+               "controls"});
     textOf(o, "constant", where);
     p.title = textOf(o, "title", where).value_or(QString());
     p.callback = textOf(o, "callback", where).value_or(QString());
@@ -289,7 +294,8 @@ std::optional<PanelFile> parsePanelFile(std::span<const unsigned char> bytes, QS
         for (int i = 0; i < bars.size(); ++i) {
             MenuBarDef bar = readMenuBar(bars[i], i);
             if (file.menuBar(bar.id))
-                fail(QStringLiteral("menu bar %1").arg(bar.id), QStringLiteral("identifier used twice"));
+                fail(QStringLiteral("menu bar %1").arg(bar.id),
+                     QStringLiteral("identifier used twice"));
             file.menuBars.push_back(std::move(bar));
         }
         const QJsonArray panels = arrayOf(root, "panels", QStringLiteral("file"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // panel_file.h - the definitions a panel file holds, read from its JSON text (the format is
 // described in panel-format.md beside this file). Reading checks everything that can be checked
 // without building a window: keys, types, kinds, unique identifiers and menu-bar references.

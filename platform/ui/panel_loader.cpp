@@ -1,22 +1,23 @@
+// SPDX-License-Identifier: MIT
 // panel_loader.cpp - LoadPanel: a panel and its menu bar built from an embedded panel file.
 //
 // Callbacks are named in the file and bound here by looking the names up among the symbols of
 // the running program (dlsym on the global scope): the program is linked with its symbols
 // exported and gives its callbacks C linkage. A name that is not found makes the load fail, so
 // a misspelt callback shows at once instead of as a control that does nothing.
+#include <dlfcn.h>
 #include <QDoubleSpinBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QTableWidget>
 #include <cstdio>
-#include <dlfcn.h>
 #include <map>
 
-#include "toolkit/application.h"
-#include "rte.h"
-#include "ui/controls.h"
 #include "core/window_calls.h"
+#include "rte.h"
+#include "toolkit/application.h"
+#include "ui/controls.h"
 #include "ui/menus.h"
 #include "ui/panel_file.h"
 #include "ui/panel_window.h"
@@ -47,7 +48,8 @@ bool bind(const QString &name, Bindings &bindings, QString *missing) {
 
 bool bindMenuItems(const std::vector<MenuItemDef> &items, Bindings &bindings, QString *missing) {
     for (const MenuItemDef &item : items)
-        if (!bind(item.callback, bindings, missing) || !bindMenuItems(item.items, bindings, missing))
+        if (!bind(item.callback, bindings, missing) ||
+            !bindMenuItems(item.items, bindings, missing))
             return false;
     return true;
 }
@@ -101,10 +103,17 @@ bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings,
     if (def.justify) setControlJustify(*c, *def.justify);
     if (!def.value.isUndefined()) {
         switch (valueTypeOf(def.kind)) {
-        case ValueType::Text: setControlValue(*c, def.value.toString()); break;
-        case ValueType::Double: setControlValue(*c, def.value.toDouble()); break;
-        case ValueType::Int: setControlValue(*c, def.value.toBool() || def.value.toDouble() != 0.0 ? 1 : 0); break;
-        case ValueType::None: break;
+            case ValueType::Text:
+                setControlValue(*c, def.value.toString());
+                break;
+            case ValueType::Double:
+                setControlValue(*c, def.value.toDouble());
+                break;
+            case ValueType::Int:
+                setControlValue(*c, def.value.toBool() || def.value.toDouble() != 0.0 ? 1 : 0);
+                break;
+            case ValueType::None:
+                break;
         }
     }
     if (def.kind != Kind::Timer) {
@@ -145,13 +154,15 @@ int loadPanel(int parent, const char *fileName, int panelId) {
     const MenuBarDef *bar = def->menuBar ? file->menuBar(def->menuBar) : nullptr;
     if (bar) bound = bound && bindMenuItems(bar->menus, bindings, &missing);
     if (!bound) {
-        reportFormatError(fileName, QStringLiteral("panel %1: callback \"%2\" is not a symbol of the program")
-                                        .arg(panelId)
-                                        .arg(missing));
+        reportFormatError(fileName,
+                          QStringLiteral("panel %1: callback \"%2\" is not a symbol of the program")
+                              .arg(panelId)
+                              .arg(missing));
         return RTE_ERR_BAD_FILE_FORMAT;
     }
 
-    auto panel = createPanel(parent, def->title, QRect(def->left, def->top, def->width, def->height));
+    auto panel =
+        createPanel(parent, def->title, QRect(def->left, def->top, def->width, def->height));
     if (!panel) return RTE_ERR_INVALID_PANEL;
     if (!def->callback.isEmpty())
         panel->callback = reinterpret_cast<PanelCallbackPtr>(bindings.at(def->callback));

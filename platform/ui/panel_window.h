@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // panel_window.h - the window of a panel: an optional menu bar on top and the panel surface
 // below it, which holds the controls.
 //

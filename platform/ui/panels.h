@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // panels.h - making a panel (its window and surface) for NewPanel and the panel-file loader.
 #ifndef RTE_UI_PANELS_H
 #define RTE_UI_PANELS_H

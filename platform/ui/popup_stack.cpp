@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // popup_stack.cpp - InstallPopup and RemovePopup.
 //
 // A pop-up is an ordinary panel shown application-modal: while it is up, the other panels get
@@ -72,7 +73,8 @@ bool isPopup(int panel) {
 QWidget *activePanelWindow(int except) {
     if (QWidget *active = QApplication::activeWindow()) {
         for (QWidget *w = active; w; w = w->parentWidget())
-            if (auto *panelWindow = dynamic_cast<PanelWindow *>(w); panelWindow && panelWindow->isWindow())
+            if (auto *panelWindow = dynamic_cast<PanelWindow *>(w);
+                panelWindow && panelWindow->isWindow())
                 if (QWidget *shown = shownWindowOf(panelWindow->panel(), except)) return shown;
     }
     for (auto it = stack().rbegin(); it != stack().rend(); ++it)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // popup_stack.h - panels installed as modal pop-ups, topmost last, and the panel each pop-up and
 // message box belongs to.
 #ifndef RTE_UI_POPUP_STACK_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // presentation.h - what a panel is given each time it is displayed, so that it behaves as a
 // desktop expects of any window, whatever order its controls were made in and wherever the
 // program last put it.

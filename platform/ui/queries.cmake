@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 list(APPEND RTE_QT_SOURCES
   ui/textbox_queries.cpp
   ui/table_lookup.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/reading_order.h"
 
 #include <QLabel>

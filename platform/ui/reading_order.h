@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // reading_order.h - how a panel's controls read on screen, for the keyboard and for assistive
 // technology: in rows from top to bottom, each row from left to right, and which texts are part
 // of something else (a text drawn on a picture, a copy drawn behind its twin as a shadow).

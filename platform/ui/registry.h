@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // registry.h - what the engine's parts know of each other's panels and controls. The panel and
 // control model (ui/) owns every widget; text measurement, text-box and table queries, monitors
 // and the input method look widgets up here and never keep them.

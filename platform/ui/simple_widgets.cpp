@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "ui/simple_widgets.h"
 
 #include <QPainter>
 #include <algorithm>
 
+#include "common/cp949.h"
 #include "toolkit/codepage.h"
 #include "ui/accessibility.h"
-#include "common/cp949.h"
 
 namespace rte::ui {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // simple_widgets.h - the few widgets Qt does not have as such: a lamp (LED) and a canvas that
 // shows a picture; and the cut of a text to a number of CP949 bytes.
 #ifndef RTE_UI_SIMPLE_WIDGETS_H

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The user-interface object model: panels, controls, menu bars, pop-ups, timers, the event loop
 # and the panel-file loader.
 list(APPEND RTE_QT_SOURCES

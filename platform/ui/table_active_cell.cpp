@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_active_cell.cpp - the active cell of a table control (SetActiveTableCell,
 // GetActiveTableCell) and the caret inside it.
 //

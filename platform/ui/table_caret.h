@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_caret.h - the caret of a table control (ATTR_CARET_OFFSET on a table), for the control
 // attribute calls.
 #ifndef RTE_UI_TABLE_CARET_H

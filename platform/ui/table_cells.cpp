@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_cells.cpp - rows, columns and cells of table controls: InsertTableRows,
 // InsertTableColumns, Set/GetTableCellAttribute, SetTableCellVal and GetTableCellVal.
 //
@@ -13,8 +14,8 @@
 #include <cstdarg>
 
 #include "common/cp949.h"
-#include "toolkit/codepage.h"
 #include "rte.h"
+#include "toolkit/codepage.h"
 #include "toolkit/variadic_calls.h"
 #include "ui/table_editor.h"
 
@@ -37,16 +38,27 @@ bool isCellType(int type) {
 std::optional<Qt::Alignment> alignmentOf(int justify) {
     Qt::Alignment vertical;
     switch (justify & ~(16 | 32)) {
-    case 0: vertical = Qt::AlignTop; break;
-    case 64: vertical = Qt::AlignVCenter; break;
-    case 128: vertical = Qt::AlignBottom; break;
-    default: return std::nullopt;
+        case 0:
+            vertical = Qt::AlignTop;
+            break;
+        case 64:
+            vertical = Qt::AlignVCenter;
+            break;
+        case 128:
+            vertical = Qt::AlignBottom;
+            break;
+        default:
+            return std::nullopt;
     }
     switch (justify & (16 | 32)) {
-    case 0: return vertical | Qt::AlignLeft;
-    case 16: return vertical | Qt::AlignRight;
-    case 32: return vertical | Qt::AlignHCenter;
-    default: return std::nullopt;
+        case 0:
+            return vertical | Qt::AlignLeft;
+        case 16:
+            return vertical | Qt::AlignRight;
+        case 32:
+            return vertical | Qt::AlignHCenter;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -64,10 +76,9 @@ void setJustify(QTableWidgetItem &item, int justify) {
 // Gives the cell a new type with the empty value of that type.
 void setType(QTableWidgetItem &item, int type) {
     item.setData(kCellTypeRole, type);
-    item.setData(Qt::DisplayRole,
-                 type == CELL_TYPE_NUMERIC ? QVariant(0.0)
-                 : type == CELL_TYPE_STRING ? QVariant(QString())
-                                            : QVariant());
+    item.setData(Qt::DisplayRole, type == CELL_TYPE_NUMERIC  ? QVariant(0.0)
+                                  : type == CELL_TYPE_STRING ? QVariant(QString())
+                                                             : QVariant());
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (type != CELL_TYPE_PICTURE) flags |= Qt::ItemIsEditable;
     item.setFlags(flags);
@@ -175,15 +186,16 @@ int vSetTableCellAttribute(int panel, int control, Point cell, int attribute, va
     QTableWidgetItem &item = *found.item;
     const int value = va_arg(args, int);  // both attributes are ints
     switch (attribute) {
-    case ATTR_CELL_TYPE:
-        if (!rte::ui::isCellType(value)) return RTE_ERR_INVALID_ARGUMENT;
-        if (value != item.data(rte::ui::kCellTypeRole).toInt()) rte::ui::setType(item, value);
-        return RTE_SUCCESS;
-    case ATTR_CELL_JUSTIFY:
-        if (!rte::ui::alignmentOf(value)) return RTE_ERR_INVALID_ARGUMENT;
-        rte::ui::setJustify(item, value);
-        return RTE_SUCCESS;
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
+        case ATTR_CELL_TYPE:
+            if (!rte::ui::isCellType(value)) return RTE_ERR_INVALID_ARGUMENT;
+            if (value != item.data(rte::ui::kCellTypeRole).toInt()) rte::ui::setType(item, value);
+            return RTE_SUCCESS;
+        case ATTR_CELL_JUSTIFY:
+            if (!rte::ui::alignmentOf(value)) return RTE_ERR_INVALID_ARGUMENT;
+            rte::ui::setJustify(item, value);
+            return RTE_SUCCESS;
+        default:
+            return RTE_ERR_INVALID_ATTRIBUTE;
     }
 }
 
@@ -193,11 +205,14 @@ RTE_API int GetTableCellAttribute(int panel, int control, Point cell, int attrib
     if (found.error < 0) return found.error;
     const QTableWidgetItem &item = *found.item;
     switch (attribute) {
-    case ATTR_CELL_TYPE: *static_cast<int *>(value) = item.data(rte::ui::kCellTypeRole).toInt(); break;
-    case ATTR_CELL_JUSTIFY:
-        *static_cast<int *>(value) = item.data(rte::ui::kCellJustifyRole).toInt();
-        break;
-    default: return RTE_ERR_INVALID_ATTRIBUTE;
+        case ATTR_CELL_TYPE:
+            *static_cast<int *>(value) = item.data(rte::ui::kCellTypeRole).toInt();
+            break;
+        case ATTR_CELL_JUSTIFY:
+            *static_cast<int *>(value) = item.data(rte::ui::kCellJustifyRole).toInt();
+            break;
+        default:
+            return RTE_ERR_INVALID_ATTRIBUTE;
     }
     return RTE_SUCCESS;
 }
@@ -209,9 +224,15 @@ int vSetTableCellVal(int panel, int control, Point cell, va_list args) {
     QTableWidgetItem &item = *found.item;
     int rc = RTE_SUCCESS;
     switch (item.data(rte::ui::kCellTypeRole).toInt()) {
-    case CELL_TYPE_STRING: item.setText(rte::fromCp949(va_arg(args, const char *))); break;
-    case CELL_TYPE_NUMERIC: item.setData(Qt::DisplayRole, va_arg(args, double)); break;
-    default: rc = RTE_ERR_TYPE_MISMATCH; break;
+        case CELL_TYPE_STRING:
+            item.setText(rte::fromCp949(va_arg(args, const char *)));
+            break;
+        case CELL_TYPE_NUMERIC:
+            item.setData(Qt::DisplayRole, va_arg(args, double));
+            break;
+        default:
+            rc = RTE_ERR_TYPE_MISMATCH;
+            break;
     }
     return rc;
 }

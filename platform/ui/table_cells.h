@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_cells.h - what the table calls know of a cell beyond its widget item: its cell type.
 #ifndef RTE_UI_TABLE_CELLS_H
 #define RTE_UI_TABLE_CELLS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_editor.cpp - the cell editors of table controls.
 //
 // Qt's item delegate opens a line edit over a string cell while the user edits it. Left to

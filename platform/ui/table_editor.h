@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_editor.h - the editor Qt opens over a table cell while the user edits it: how it is made,
 // and which editor is open on which cell, for the table calls that answer from it.
 #ifndef RTE_UI_TABLE_EDITOR_H

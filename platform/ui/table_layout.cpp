@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_layout.cpp - where a table's cells are: column widths (Set/GetTableColumnAttribute),
 // GetTableCellRangeRect.
 #include <QTableWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_lookup.cpp - finding a table control's widget and its cells.
 #include "ui/table_lookup.h"
 

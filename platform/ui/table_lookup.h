@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_lookup.h - finding a table control's widget and its cells, for the table calls.
 #ifndef RTE_UI_TABLE_LOOKUP_H
 #define RTE_UI_TABLE_LOOKUP_H

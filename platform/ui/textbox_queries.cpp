@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // textbox_queries.cpp - GetNumTextBoxLines, GetTextBoxLineIndexFromOffset, GetTextBoxLineOffset
 // and GetTextBoxLine over the text box's QPlainTextEdit.
 //
@@ -10,9 +11,9 @@
 #include <QTextDocument>
 
 #include "common/cp949.h"
-#include "toolkit/codepage.h"
-#include "toolkit/application.h"
 #include "rte.h"
+#include "toolkit/application.h"
+#include "toolkit/codepage.h"
 #include "ui/control_kinds.h"
 #include "ui/registry.h"
 

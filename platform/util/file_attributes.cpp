@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // file_attributes.cpp - examining one path for GetFileAttrs and GetFirstFile.
 #include "util/file_attributes.h"
 

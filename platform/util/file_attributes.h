@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // file_attributes.h - what the utility library tells about one path: file or directory, and the
 // two attributes that mean something on this system (read-only and hidden). Shared by
 // GetFileAttrs and GetFirstFile so both judge an entry the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // file_search.cpp - GetFirstFile: the first entry of a directory whose name matches a pattern
 // and whose kind and attributes were asked for.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // file_times.cpp - a file's modification time as a local date and time of day.
 //
 // The stamp is read with stat() and written with utimensat(), leaving the access time alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // files.cpp - kinds and attributes of paths, and creating, renaming and deleting entries.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // launch.cpp - LaunchExecutable: start another program and let it run on its own.
 //
 // The program gets exactly the argument vector it was given: posix_spawnp() searches PATH for

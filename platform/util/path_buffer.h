@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // path_buffer.h - storing a path into a caller's RTE_MAX_PATHNAME_LEN buffer: whole or not at
 // all, since a path cut short names another file.
 #ifndef RTE_UTIL_PATH_BUFFER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // paths.cpp - the program's own directory and joining a directory with a file name.
 //
 // Paths are byte strings handed to the system as they are: the engine does not convert file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 list(APPEND RTE_CORE_SOURCES
   util/file_attributes.cpp
   util/file_search.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // system_error.h - how the utility library reports a failed system call: one RTE_ERR_ code per
 // kind of failure, the same for every call, so that callers can tell "not there" from the rest.
 #ifndef RTE_UTIL_SYSTEM_ERROR_H

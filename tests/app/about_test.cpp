@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: its texts, and the pop-up from the Help menu that only a left click on the
 // picture closes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // app_fixture.h - runs the program's own routines in the test process, on the offscreen engine.
 //
 // The program keeps its settings files beside its executable, which here is the test binary:

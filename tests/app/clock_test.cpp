@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock: texts rewritten only when the fields they show change, and the timer left as the
 // update found it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line is read before the engine starts: the program's two options answer and end
 // the run, Qt's own options pass to Qt untouched, and anything else that looks like an option
 // ends the run with status 2 before a window opens.

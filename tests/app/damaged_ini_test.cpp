@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A user file that gives none of the settings is kept, never overwritten: the first save renames
 // it to "ZEBVORNIX.ini.damaged-YYYYMMDD-HHMMSS" beside it and tells the user once, in a message
 // box, which file was kept and why. A file with even one setting, and an empty file, are used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exit confirmation: the close box and File > Exit end the event loop only on "yes" while
 // the confirmation is on, and at once when it is off (any value but 1).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panels as the program addresses them, and the main panel's value controls: each copies its
 // value into the program's variable on commit only.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option dialog: opened with the stored options, Apply takes and saves them and stays open,
 // OK takes, saves and closes, Cancel and the close box close without taking anything.
 #include <gtest/gtest.h>

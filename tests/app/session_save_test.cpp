@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop session's save request (at logout, or when the session is saved) saves every
 // setting as the shutdown would, the main panel's place included, and stops once the registry
 // has been released.

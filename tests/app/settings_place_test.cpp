@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings files are: beside the program while that folder can be used and the copy is
 // not installed, else in the XDG folders; the defaults file is looked for in the user's folder,
 // then the system's, then the package's data folder; the user's folder is made private when it

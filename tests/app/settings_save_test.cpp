@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save that cannot be done is told to the user in a message box, with the file or folder and
 // the system's reason, on Apply and at exit alike; the program goes on, and nothing is written
 // in place of what could not be saved.

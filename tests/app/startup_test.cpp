@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up and shutdown sequences: what the program looks like before the main panel shows,
 // after the start-up message, and what it leaves in the user file; how the two settings files
 // layer over the registration defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings changed with zebini are what the program reads at its next start, and what the
 // program saves reads back through zebini: the two share one file format, byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two binary forms of date-time records: exact bytes both ways, and the counts of whole
 // records when a stream ends or fills up part-way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every day from 1900-01-01 to 2100-12-31 against the calendar that Python's datetime made
 // (oracle/calendar_1900_2100.txt, from oracle/make_calendar_oracle.py): weekday, next day,
 // previous day, and the packed date both ways. Then the same days against the standard library's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar functions on chosen dates: weekday, packed dates, day steps, order and age, with the
 // normalisation of out-of-range months and days and the edges of the representable range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // datetime_test_support.h - small helpers shared by the date-time tests: records made from
 // their six fields and field comparison that prints (and the shared fixed time zone).
 #ifndef ZEB_TEST_DATETIME_SUPPORT_H
@@ -43,7 +44,6 @@ struct Fields {
 inline Fields fieldsOf(const ZEB_DateTime_s &rec) {
     return {rec.year, rec.month, rec.day, rec.hour, rec.minute, rec.second};
 }
-
 
 }  // namespace zeb_test
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file's modification time read into a record and set from one, in local time.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date-time record: preparing and clearing it, and filling it from a calendar-time value or
 // the clock, through the exported functions (six fields) and the slots (nine fields).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formatting a record as text: the fixed modes with their Korean and English texts, the
 // short-hand slots, ZEB_DateTime_Generate_String without the weekday modes, and the caller's
 // own format (mode 30), which takes integer conversions only.

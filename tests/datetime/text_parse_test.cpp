@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing a record from digit texts, through the GetFromString slot and ZEB_DateTime_GetString
 // alike: the fields each mode stores, and the texts that change nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real ZEBVORNIX as one program among others on a Linux desktop: ended by the session's
 // signals, its dialogs tied to its window, worked from the keyboard, read by a screen reader
 // over AT-SPI, opening where it can be reached when a monitor has gone, and running natively on

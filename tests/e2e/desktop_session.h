@@ -1,5 +1,6 @@
-// desktop_session.h - a private X server (Xvfb, on a display number it picks itself) with openbox as
-// its window manager, and the commands a user's hands would be: finding windows, reading where
+// SPDX-License-Identifier: MIT
+// desktop_session.h - a private X server (Xvfb, on a display number it picks itself) with openbox
+// as its window manager, and the commands a user's hands would be: finding windows, reading where
 // they are, clicking, typing, asking the window manager to close or move a window.
 #ifndef ZEB_TEST_E2E_DESKTOP_SESSION_H
 #define ZEB_TEST_E2E_DESKTOP_SESSION_H
@@ -14,9 +15,9 @@
 #include <vector>
 
 #include "background_process.h"
-#include "xvfb.h"
 #include "environment.h"
 #include "process.h"
+#include "xvfb.h"
 
 namespace zeb_test {
 
@@ -65,7 +66,6 @@ private:
     bool ok_ = false;
     mutable std::map<char32_t, int> ownKeys_;  // characters given a key by type(), and their key
 };
-
 
 }  // namespace zeb_test
 

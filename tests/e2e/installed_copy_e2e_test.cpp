@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real ZEBVORNIX as an installed program meets it: a copy whose folder it cannot write, or
 // that lies in an install layout, keeps the user's settings in the XDG configuration folder and
 // reads an administrator's defaults from the system folders; a save that cannot be done is told

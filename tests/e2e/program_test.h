@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // program_test.h - the fixture of the end-to-end tests: a private X session (Xvfb + openbox),
 // the real ZEBVORNIX copied into a private directory, and the hands that start, drive and end
 // it as a user would.

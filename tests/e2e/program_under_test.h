@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // program_under_test.h - the real ZEBVORNIX binary, copied into a private directory (its
 // settings files live beside it) and run on an XSession as a user would run it.
 #ifndef ZEB_TEST_E2E_PROGRAM_UNDER_TEST_H

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 # read_screen.py PID - prints what the process PID shows, as a screen reader reads it over the
 # accessibility bus: for each of its windows a line "window<TAB>TITLE<TAB>FLAGS<TAB>ROLE", then
 # one line per element inside it, "ROLE<TAB>NAME<TAB>TEXT<TAB>FLAGS<TAB>SPOKEN ROLE", in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // screen_reader.h - what a program on an XSession shows, read as a screen reader reads it: a
 // private session bus with the accessibility bus behind it, which the program (a Qt program
 // told to) fills with its windows, labels, fields and buttons, and read_screen.py reads back.

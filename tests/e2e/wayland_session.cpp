@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wayland_session.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wayland_session.h - a private Wayland compositor (weston's headless back end, drawing with
 // pixman, with its debugging protocols so that weston-screenshooter may take pictures) and what
 // a test needs of it: the environment that puts a Qt program on it natively, and screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real ZEBVORNIX under Xvfb with openbox, driven from outside as a user drives it: started,
 // moved, typed into, clicked and closed, and judged by its windows, by what a screen reader reads
 // in them, and by the settings file it leaves beside itself.
@@ -356,9 +357,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, ZebvornixUnderLocale,
                          });
 
 // CP949 bytes of the texts the field keeps (this file is compiled as UTF-8).
-constexpr char kHan[] = "\xC7\xD1";         // 한
-constexpr char kHanjaHan[] = "\xF9\xDB";    // 韓
-constexpr char kKeptMix[] = "ab\xF9\xD3\x8C\x63" "c";  // ab漢똠c
+constexpr char kHan[] = "\xC7\xD1";       // 한
+constexpr char kHanjaHan[] = "\xF9\xDB";  // 韓
+constexpr char kKeptMix[] =
+    "ab\xF9\xD3\x8C\x63"
+    "c";  // ab漢똠c
 
 // The text field takes only what CP949 holds, from the keyboard (xdotool types any character)
 // and from another program's clipboard: the emoji, the Hanja outside KS X 1001 and the accented
@@ -385,7 +388,8 @@ TEST_F(ZebvornixE2E, TextFieldSavesWhatCp949HoldsOfTypedAndPastedText) {
     session_.key(window, "Return");
     std::string shown;
     EXPECT_TRUE(waitFor(
-        [&] { return (shown = element(mainWindowShows(), "text").text) == "ab漢똠c ab漢똠c"; }, 10s))
+        [&] { return (shown = element(mainWindowShows(), "text").text) == "ab漢똠c ab漢똠c"; },
+        10s))
         << "the field shows \"" << shown << "\"";
     closeAndExpectCleanExit();
     EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), std::string(kKeptMix) + " " + kKeptMix)
@@ -401,9 +405,9 @@ TEST_F(ZebvornixE2E, TextFieldSavesHangulAndHanjaFromTheInputMethodAndRefusesWha
     for (const auto &[name, value] : ime.programEnvironment())
         program_->setEnvironment(name, value);
     const std::string window = start();
-    clickPanel(window, 260, 303);  // the text field
+    clickPanel(window, 260, 303);                   // the text field
     ASSERT_TRUE(ime.run({"fcitx5-remote", "-o"}));  // Hangul on
-    session_.type(window, "gks");  // 한
+    session_.type(window, "gks");                   // 한
     session_.key(window, "space");
     session_.type(window, "gks");
     session_.key(window, "F9");  // its Hanja: 韓 first
@@ -449,8 +453,7 @@ TEST_F(ZebvornixE2E, ConfirmationTurnedOffInTheOptionDialogLetsTheCloseBoxQuitAt
     session_.click(dialog, 50, 67);    // "프로그램 종료시에 물어보기"
     session_.click(dialog, 332, 205);  // "적 용"
     session_.click(dialog, 222, 205);  // "확 인"
-    EXPECT_TRUE(
-        waitFor([&] { return session_.windows(program_->pid(), "^Option$").empty(); }, 5s));
+    EXPECT_TRUE(waitFor([&] { return session_.windows(program_->pid(), "^Option$").empty(); }, 5s));
     EXPECT_EQ(iniValue(userFile(), "Option", "chkConfirmExit"), "0") << userFile();
 
     session_.closeBox(window);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // file_fixture.h - a temporary directory with small helpers to make and read files, shared by
 // the file family's tests.
 #ifndef ZEB_TEST_FILE_FIXTURE_H

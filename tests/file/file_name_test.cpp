@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Extract_Filename_only, ZEB_Get_FileExtension and ZEB_change_extension: backslash-separated
 // paths, CP949 names, and inputs longer than a working text.
 #include <ZebLib.h>

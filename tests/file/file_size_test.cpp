@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_GetFileSize and ZEB_File_isExist.
 #include <ZebLib.h>
 #include <gtest/gtest.h>

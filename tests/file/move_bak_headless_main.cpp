@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // file_move_bak_headless <path> <flag_overwrite>: starts the engine as a program does, moves the
 // file aside with ZEB_File_MoveBak and prints its result.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_File_MoveBak in a program without a display: the engine answers the consent question no.
 // (Compiled without CP949 literals: the standard headers that running a process needs hold
 // characters CP949 lacks.)

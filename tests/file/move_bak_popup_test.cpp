@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_File_MoveBak asking, in a real modal box, before it replaces an existing backup.
 #include <ZebLib.h>
 #include <gtest/gtest.h>

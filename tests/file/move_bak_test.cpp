@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_File_MoveBak where no question is asked.
 #include <ZebLib.h>
 #include <gtest/gtest.h>

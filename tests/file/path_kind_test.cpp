@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_isFile, ZEB_isDirectory/ZEB_isFolder and ZEB_ConfirmDirectory/ZEB_ConfirmFolder.
 #include <ZebLib.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZEB_Get_FileLength and ZEB_Get_File_val_cap: results, and the stream's position unchanged.
 #include <ZebLib.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // utf8.h - UTF-8 texts in tests compiled with CP949 literals (u8 literals keep their UTF-8).
 #ifndef ZEB_TEST_UTF8_H
 #define ZEB_TEST_UTF8_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // C programs that link ZebLib: whatever they use of the engine, they end with the status their
 // main returned (or 0 after the library's fatal message box), offscreen, on an X server and
 // headless; a program that keeps to settings, dates and files never maps the window system,

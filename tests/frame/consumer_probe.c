@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A C program that links ZebLib the way its users do, doing one thing chosen by its first
    argument, then returning 7 from main. Its tests check that it ends with exactly that status
    (or 0 after a fatal message box), whatever it used of the engine. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for the engine's start and close: logs each call on standard output and refuses
 // to initialise when FAKE_RTE_INIT is "0".
 #include <cstdio>

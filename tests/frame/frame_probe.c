@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Shows when main runs relative to the library's load and unload entry. */
 #include <stdio.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's entry: the engine is initialised for the library before main runs and closed
 // after it returns; a refusal stops the program before main with a message and a failure status.
 // The export table holds exactly the names of ZebLib.map, each reachable by its plain name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The install contract: an installed tree, where it was installed or moved elsewhere as a whole,
 // is enough to build a C and a C++ program against ZebLib and the engine with pkg-config alone
 // or with CMake's find_package (warnings as errors), and the programs run: headless, and with a

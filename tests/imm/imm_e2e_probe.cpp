@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // imm_e2e_probe - a small program with a left-justified and a right-justified string control
 // whose callbacks hand every event to ZEB_IMM_AdjustIMMPosition, as a program built on the
 // library does. It reports what a test needs to check the input method's window from outside,

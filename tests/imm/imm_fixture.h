@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // imm_fixture.h - a shown panel with controls for input-method placement tests, the engine's own
 // text measurement in a control's font, and the point the input method was last given.
 #ifndef ZEB_TEST_IMM_FIXTURE_H

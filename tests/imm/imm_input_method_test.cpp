@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End to end with a real Korean input method: fcitx5 with its Hangul engine on a private X
 // server, and a small program whose string controls hand their events to the placement. Hangul
 // typed with xdotool composes in the controls, and the input method opens its window (shown

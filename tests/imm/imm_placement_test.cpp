@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the composition window goes for string controls, text boxes and tables: the point handed
 // to the input method, against the caret computed from the engine's own text measurement.
 #include <gtest/gtest.h>

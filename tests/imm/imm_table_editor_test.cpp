@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The composition window of a table cell being edited lies on the caret the cell's editor shows:
 // in left, right and centred cells, before and after the user types into the editor (text not
 // yet committed to the cell). The caret is the one the editor widget reports to the desktop

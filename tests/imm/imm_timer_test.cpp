@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The life of each instance's timer control (created on focus, moved with the focus from panel to
 // panel, re-enabled on the same panel, forgotten but left running by a reset), its ticks, and
 // instance 2's offsets; in-process on the offscreen engine with real timer ticks.

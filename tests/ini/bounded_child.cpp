@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bounded_child.cpp - see bounded_child.h.
 #include "bounded_child.h"
 

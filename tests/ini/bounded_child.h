@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bounded_child.h - runs a piece of a test in a forked child with a time limit, so that a call
 // that blocks for ever fails the test at once instead of hanging it.
 #ifndef ZEB_TESTS_INI_BOUNDED_CHILD_H

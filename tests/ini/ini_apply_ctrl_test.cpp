@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ApplyCtrl on real controls (engine offscreen): each selected item's value shows in its
 // control, converted to the type of the control's value; items without a control, or outside
 // the group, leave controls alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save must survive a power cut, not only a killed process: the new text is on disk before
 // the rename makes it the file, and the rename is on disk before the save returns. A kill
 // cannot show that (the kernel keeps what was written), so a child that saves runs under a

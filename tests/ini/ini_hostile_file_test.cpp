@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile files: huge, with a line of megabytes, NUL bytes, a lead byte as the very last byte,
 // unbalanced quotes and brackets, thousands of duplicate sections, random bytes, and paths that
 // are no files at all (FIFOs, devices, directories). Reading never crashes or waits, keeps

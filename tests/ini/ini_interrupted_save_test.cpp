@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save killed at a random instant, hundreds of times over: the file is always one whole
 // version, old or new, byte for byte, and reads back; at most the killed save's own temporary
 // file is left, since every save removes what the saves killed before it left; and saving

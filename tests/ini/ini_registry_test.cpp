@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings registry without windows: registration, the group filter and the 50000 rule,
 // Save and Load through files, the two fatal message boxes, and the file written for the
 // program's eight settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ini_save_probe - saves a settings file through the registry, as the program does at exit, and
 // nothing else: the child whose calls the durable-save test records. Usage: ini_save_probe FILE.
 // Exit status 0 when the registry reports the file written.

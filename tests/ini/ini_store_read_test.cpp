@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI file format as reading sees it: a table of crafted files, each read into a store and
 // written back, compared byte for byte with the file the store must write for it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI store's operations: putting and getting typed values, names compared without regard
 // to case and blanks, escaping, the written form of values (pieces, quotes, CP949) and reading
 // into a store that already holds sections.

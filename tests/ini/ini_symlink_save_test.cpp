@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving to a path that is a symbolic link: the file at the end of the links is replaced whole,
 // through a temporary file in its own directory and with its permissions kept, and every link
 // stays as it was; a dangling link gets its target. A loop of links, a chain longer than the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Temporary files that saves leave behind: a later save removes those of killed saves, and
 // never one that a live save still holds, nor anything that merely looks like one (another
 // name, a link, a directory, another user's file). Saves running side by side, each reclaiming

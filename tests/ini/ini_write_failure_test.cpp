@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving when the file cannot be written: the save reports failure, the old file stays byte for
 // byte as it was, and no temporary file is left behind. Also the temporary file's name: never
 // an existing link, directory or FIFO, and a clear error when all thousand names are taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // save_call_recorder.cpp - a preloaded library that records, in call order, the calls by which a
 // process makes a file durable: writes, fsync and fdatasync, renames and links, each with the
 // identity (device:inode) of the file it touched, so that a test can judge the order whatever

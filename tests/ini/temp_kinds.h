@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // temp_kinds.h - for tests run once per way a save starts its temporary file: unnamed until the
 // end (what a save does wherever it can) and named from the start (the fallback).
 #ifndef ZEB_TESTS_INI_TEMP_KINDS_H

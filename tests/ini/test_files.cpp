@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // test_files.cpp - see test_files.h.
 #include "test_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // test_files.h - whole-file reads and writes of bytes, for tests that compare files exactly.
 #ifndef ZEB_TESTS_INI_TEST_FILES_H
 #define ZEB_TESTS_INI_TEST_FILES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // unprivileged.cpp - see unprivileged.h.
 #include "unprivileged.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // unprivileged.h - runs a piece of a test in a child process without root's power to write
 // anywhere, so that permission checks behave as they do for a user.
 #ifndef ZEB_TESTS_INI_UNPRIVILEGED_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Centring a panel over a base panel within the virtual screen, the once-only variant and its
 // list, and showing and hiding a logo panel; in-process on the offscreen engine.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monitor_probe - a small program that runs one monitor or logo function of the library on the
 // display it is given and prints what it saw, for tests that need a whole process:
 //   monitor_probe list <capacity>   the monitor list, one line per field

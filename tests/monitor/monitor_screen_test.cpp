@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Monitor list and logo display in a separate process on a private X server, where monitors are
 // defined with xrandr; and the fatal message box of a list that cannot be allocated.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A C and a C++ program build against the installed development package, with pkg-config alone
 # and with CMake's find_package, warnings as errors, and run.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the project's Debian packages from DEB_DIR with apt-get, as a user would, and keeps
 # the list of files each put on the system for remove.sh.
 set -euo pipefail

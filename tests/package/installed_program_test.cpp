@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as the zebvornix package installed it, used by an ordinary user with a fresh HOME
 // on a desktop (Xvfb and openbox): what the user types is kept in ~/.config/zebvornix and comes
 // back at the next start, and an administrator's defaults in /etc/xdg/zebvornix are honoured.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The packages as Debian's tools see them: lintian reports no error (its warnings are listed in
 # the README's packaging section), the desktop entry and the AppStream metainfo validate.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Removes the packages (also after a failed step) and shows that nothing of them is left: every
 # file and link they installed is gone.
 set -euo pipefail

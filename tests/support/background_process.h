@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // background_process.h - a child that keeps running while the test drives it (an X server, a
 // window manager, the program), ended by the test or when the object goes.
 #ifndef ZEB_TEST_BACKGROUND_PROCESS_H

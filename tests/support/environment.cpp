@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "environment.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace zeb_test {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // environment.h - a clean, private environment for tests that start windows or write files.
 #ifndef ZEB_TEST_ENVIRONMENT_H
 #define ZEB_TEST_ENVIRONMENT_H

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The main of in-process window tests: the engine starts offscreen (unless the caller chose a
 // platform, e.g. Xvfb's DISPLAY with QT_QPA_PLATFORM=xcb), as the program would start it.
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "environment.h"
 #include "rte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "korean_input_method.h"
 
 #include <fstream>

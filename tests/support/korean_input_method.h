@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // korean_input_method.h - a real Korean input method for window tests: fcitx5 with its Hangul
 // engine as the only input method, on a private D-Bus session bus, serving one X display.
 #ifndef ZEB_TEST_KOREAN_INPUT_METHOD_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "popup_answer.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,7 @@ void poll(Answer answer, int triesLeft) {
     g_seen.title = box->windowTitle().toStdString();
     g_seen.text = box->text().toStdString();
     g_seen.answered = true;
-    const auto which = answer == Answer::Yes ? QMessageBox::Yes
+    const auto which = answer == Answer::Yes  ? QMessageBox::Yes
                        : answer == Answer::No ? QMessageBox::No
                                               : QMessageBox::Ok;
     if (QAbstractButton *b = box->button(which)) b->click();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // popup_answer.h - answering the engine's modal boxes from inside a test, the way a user would
 // click a button. Arm it before the call that shows the box.
 #ifndef ZEB_TEST_POPUP_ANSWER_H

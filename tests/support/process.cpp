@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "process.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 extern char **environ;
 
@@ -16,7 +17,8 @@ namespace zeb_test {
 ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &options) {
     ProcessResult result;
     int outPipe[2], errPipe[2];
-    if (argv.empty() || pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return result;
+    if (argv.empty() || pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0)
+        return result;
 
     // Build the child's environment before fork: only async-signal-safe calls after it.
     std::map<std::string, std::string> env;
@@ -25,7 +27,10 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
         if (eq) env[std::string(*e, static_cast<std::size_t>(eq - *e))] = eq + 1;
     }
     for (const auto &[k, v] : options.env) {
-        if (v) env[k] = *v; else env.erase(k);
+        if (v)
+            env[k] = *v;
+        else
+            env.erase(k);
     }
     std::vector<std::string> envStrings;
     for (const auto &[k, v] : env) envStrings.push_back(k + "=" + v);
@@ -42,7 +47,8 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
         dup2(errPipe[1], STDERR_FILENO);
         const int devnull = open("/dev/null", O_RDONLY);
         if (devnull >= 0) dup2(devnull, STDIN_FILENO);
-        if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
+        if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
+            _exit(126);
         setpgid(0, 0);
         execvpe(args[0], args.data(), envp.data());
         _exit(127);
@@ -82,9 +88,11 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
             }
         }
     }
-    for (auto &f : fds) if (f.fd >= 0) close(f.fd);
+    for (auto &f : fds)
+        if (f.fd >= 0) close(f.fd);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     return result;

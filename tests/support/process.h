@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // process.h - run a program as a child and collect what it said, for tests that must see a
 // whole process (start-up failures, headless behaviour, the real program under Xvfb).
 #ifndef ZEB_TEST_PROCESS_H
@@ -12,9 +13,9 @@
 namespace zeb_test {
 
 struct ProcessResult {
-    int exitStatus = -1;   // exit code, or -1 when it did not exit normally
-    int signal = 0;        // terminating signal, 0 when it exited
-    bool timedOut = false; // killed after the timeout
+    int exitStatus = -1;    // exit code, or -1 when it did not exit normally
+    int signal = 0;         // terminating signal, 0 when it exited
+    bool timedOut = false;  // killed after the timeout
     std::string out;
     std::string err;
 };

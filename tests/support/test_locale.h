@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // test_locale.h - a C locale for the life of a test object, for tests that must prove behaviour
 // under a locale other than "C". A locale that is not installed is a failure of the test, never a
 // quiet run in the C locale: scripts/setup generates every locale the tests name (scripts/locales).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // time_zone.h - a fixed time zone for the life of a test object, for tests of local time.
 #ifndef ZEB_TEST_TIME_ZONE_H
 #define ZEB_TEST_TIME_ZONE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // xvfb.h - a private X server (Xvfb) with a screen of a given size, on a display number of its
 // own choosing, and the small commands window tests use with it.
 #ifndef ZEB_TEST_XVFB_H

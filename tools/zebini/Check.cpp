@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Check.cpp - zebini check: reads a settings file line by line exactly as the program's store
 // does (IniLines.h) and names the first line that the program would pass over or could not
 // take whole. Blank lines and comments are fine; so is everything the store reads back.

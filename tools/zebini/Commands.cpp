@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Commands.cpp - get, set, unset and list (see Commands.h).
 //
 // get and list read into a store that keeps the file's order: a lookup there finds what the
@@ -80,8 +81,8 @@ std::optional<std::string> nameProblem(std::string_view name, bool isKey) {
 }
 
 // Converts and checks a section or key name given for set or unset.
-std::optional<int> nameArgument(const TerminalText &terminal, const std::string &text,
-                                bool isKey, std::string &out) {
+std::optional<int> nameArgument(const TerminalText &terminal, const std::string &text, bool isKey,
+                                std::string &out) {
     const char *what = isKey ? "the key" : "the section name";
     if (const auto failed = toCp949(terminal, text, what, out)) return failed;
     if (const auto problem = nameProblem(out, isKey))
@@ -150,7 +151,8 @@ int runGet(const TerminalText &terminal, const std::string &file, const std::str
     SettingsFile settings(file, SettingsFile::Order::AsInFile);
     if (settings.state() == SettingsFile::State::Failed) return settings.failRead();
     char *value = nullptr;
-    const int found = Ini_GetStringCopy(settings.store(), diskSection.c_str(), diskKey.c_str(), &value);
+    const int found =
+        Ini_GetStringCopy(settings.store(), diskSection.c_str(), diskKey.c_str(), &value);
     const std::unique_ptr<char, decltype(&std::free)> owned(value, &std::free);
     if (found == INI_ERR_OUT_OF_MEMORY) return fail(kFileError, describeStoreError(found));
     if (found != 1) {
@@ -222,9 +224,9 @@ int runUnset(const TerminalText &terminal, const std::string &file, const std::s
     SettingsFile settings(file, SettingsFile::Order::Sorted);
     if (settings.state() == SettingsFile::State::Failed) return settings.failRead();
     if (settings.state() == SettingsFile::State::Missing) return kDone;  // nothing to remove
-    const std::size_t removed =
-        key != nullptr ? zeb::ini::removeItems(settings.store(), diskSection, diskKey)
-                       : zeb::ini::removeSections(settings.store(), diskSection);
+    const std::size_t removed = key != nullptr
+                                    ? zeb::ini::removeItems(settings.store(), diskSection, diskKey)
+                                    : zeb::ini::removeSections(settings.store(), diskSection);
     if (removed == 0) return kDone;  // the file stays as it is, byte for byte
     if (const auto problem = settings.save())
         return fail(kFileError, "cannot write " + file + ": " + *problem);

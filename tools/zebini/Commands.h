@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Commands.h - zebini's five commands. Each takes its operands as the user gave them (terminal
 // text; the file's path as bytes), prints its result on standard output and any failure on
 // standard error, and returns the exit status (SettingsFile.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SettingsFile.cpp - reading and writing one settings file for zebini (see SettingsFile.h).
 #include "SettingsFile.h"
 

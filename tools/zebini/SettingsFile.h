@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SettingsFile.h - one settings file as zebini handles it: read into a store of the same code
 // the program uses, and written back through the store's crash-safe save, which follows
 // symbolic links. Also the exit statuses and the way every failure is reported.

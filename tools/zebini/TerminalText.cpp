@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TerminalText.cpp - exact conversions between the terminal's encoding and CP949 (see
 // TerminalText.h), through iconv.
 #include "TerminalText.h"
@@ -66,8 +67,8 @@ TerminalText::~TerminalText() {
 }
 
 bool TerminalText::ready() const noexcept {
-    return toCp949_ != kNoConverter && fromCp949_ != kNoConverter &&
-           cp949ToUtf8_ != kNoConverter && toUtf32_ != kNoConverter;
+    return toCp949_ != kNoConverter && fromCp949_ != kNoConverter && cp949ToUtf8_ != kNoConverter &&
+           toUtf32_ != kNoConverter;
 }
 
 std::optional<ConversionError> TerminalText::toCp949(std::string_view text,
@@ -82,25 +83,25 @@ std::optional<ConversionError> TerminalText::toCp949(std::string_view text,
         std::size_t at = static_cast<std::size_t>(differs.first - text.begin());
         // Back to the start of the character (UTF-8 continuation bytes are 10xxxxxx).
         if (codeset_ == "UTF-8")
-            while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            while (at > 0 && at < text.size() &&
+                   (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
                 --at;
         failed = at;
     }
     // Either the terminal text itself is broken there, or CP949 has no such character.
     std::string unused;
     const bool valid = !convert(toUtf32_, text, unused).has_value();
-    return ConversionError{valid ? ConversionError::Kind::NotInTarget
-                                 : ConversionError::Kind::NotInSource,
-                           *failed};
+    return ConversionError{
+        valid ? ConversionError::Kind::NotInTarget : ConversionError::Kind::NotInSource, *failed};
 }
 
 std::optional<ConversionError> TerminalText::fromCp949(std::string_view text,
                                                        std::string &out) const {
     const std::optional<std::size_t> failed = convert(fromCp949_, text, out);
     if (!failed) return std::nullopt;
-    return ConversionError{isCp949(text) ? ConversionError::Kind::NotInTarget
-                                         : ConversionError::Kind::NotInSource,
-                           *failed};
+    return ConversionError{
+        isCp949(text) ? ConversionError::Kind::NotInTarget : ConversionError::Kind::NotInSource,
+        *failed};
 }
 
 bool TerminalText::isCp949(std::string_view text) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TerminalText.h - the two encodings zebini speaks: the terminal's (its arguments and output,
 // as the locale's LC_CTYPE says) and CP949 (the settings files). Conversions are exact: a
 // character that the other side cannot hold is an error, never a substitute or a silent drop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zebini - reads and changes ZEBVORNIX's settings files from a shell or a script.
 //
 //   zebini get FILE SECTION KEY

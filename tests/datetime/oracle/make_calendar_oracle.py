@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes calendar_1900_2100.txt: an independent account of the calendar from 1899-12 to
 2101-01, made with Python's datetime, for the date-time tests to check every day against.
 

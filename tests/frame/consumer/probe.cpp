@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A C++ program built against an installed ZebLib: starts the engine and calls the library. With
    the argument "window" it also makes a panel, which needs the engine's window-system layer. */
 #include <cstdio>

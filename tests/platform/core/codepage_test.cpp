@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CP949 <-> Unicode at the toolkit boundary: Korean both ways, damaged input kept as far as it
 // goes, characters CP949 lacks replaced rather than dropped silently, and the exact conversion
 // that user input takes, which refuses them instead.
@@ -24,8 +25,11 @@ TEST(Codepage, DamagedInputBecomesReplacementCharacters) {
         QString expected;
     };
     const Case cases[] = {
-        {"ab\xC7", QStringLiteral("ab\uFFFD")},           // lead byte cut off at the end
-        {"\xFF" "a", QStringLiteral("\uFFFD" "a")},       // never a CP949 byte
+        {"ab\xC7", QStringLiteral("ab\uFFFD")},  // lead byte cut off at the end
+        {"\xFF"
+         "a",
+         QStringLiteral("\uFFFD"
+                        "a")},  // never a CP949 byte
         {std::string("a\0b", 3), QString::fromUtf8("a\0b", 3)},
     };
     for (const auto &c : cases) EXPECT_EQ(rte::fromCp949(c.input), c.expected);
@@ -42,13 +46,13 @@ TEST(Codepage, HoldsExactlyWhatCp949Encodes) {
     } cases[] = {
         {U'a', true},
         {U'\t', true},
-        {U'\u6F22', true},    // 漢, a Hanja of KS X 1001
-        {U'\uB620', true},    // 똠, a syllable only the extended range holds
-        {U'\u00C6', true},    // Æ, one of the few Latin letters CP949 has
-        {U'\u20AC', true},    // €
-        {U'\u4E02', false},   // 丂, a Hanja outside KS X 1001
-        {U'\u00E9', false},   // é
-        {U'\uFFFD', false},   // the replacement character: never a real input
+        {U'\u6F22', true},   // 漢, a Hanja of KS X 1001
+        {U'\uB620', true},   // 똠, a syllable only the extended range holds
+        {U'\u00C6', true},   // Æ, one of the few Latin letters CP949 has
+        {U'\u20AC', true},   // €
+        {U'\u4E02', false},  // 丂, a Hanja outside KS X 1001
+        {U'\u00E9', false},  // é
+        {U'\uFFFD', false},  // the replacement character: never a real input
         {U'\U0001F600', false},
         {U'\U000E0041', false},  // a tag character, which iconv would drop without a word
         {0xD83D, false},         // half of a surrogate pair

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The build writes Korean literals in UTF-8 and must store them as CP949 bytes, and the shared
 // bounded copy must never split one of those two-byte characters.
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ TEST(Cp949Copy, CutsOnlyAtCharacterBoundaries) {
     const Case cases[] = {
         {"abc", 10, "abc"},
         {"abc", 3, "ab"},
-        {"\xC7\xD1\xB1\xDB", 4, "\xC7\xD1"},      // room for 3 bytes: the second character would split
+        {"\xC7\xD1\xB1\xDB", 4, "\xC7\xD1"},  // room for 3 bytes: the second character would split
         {"\xC7\xD1\xB1\xDB", 5, "\xC7\xD1\xB1\xDB"},
         {"a\xC7\xD1", 3, "a"},
-        {"\xC7", 5, "\xC7"},                      // a lone lead byte at the end stays one character
+        {"\xC7", 5, "\xC7"},  // a lone lead byte at the end stays one character
         {"", 1, ""},
     };
     for (const auto &c : cases) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without a display the engine makes no window and never aborts: pop-ups go to standard error,
 // the message returns and the question answers no. A display that is named but unreachable makes
 // InitRTE fail instead of ending the process.
@@ -15,7 +16,9 @@ zeb_test::ProcessResult runProbe(std::map<std::string, std::optional<std::string
 }
 
 const std::map<std::string, std::optional<std::string>> kNoDisplay = {
-    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+    {"DISPLAY", std::nullopt},
+    {"WAYLAND_DISPLAY", std::nullopt},
+    {"QT_QPA_PLATFORM", std::nullopt}};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that starts the engine and asks its two pop-ups, reporting what they returned:
 // the headless tests run it with and without a display.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // With a display the pop-ups are real modal Qt boxes: they block until answered, show the CP949
 // texts as Korean, and ConfirmPopup reports the answer.
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include "popup_answer.h"
 
 namespace {
-std::string utf8(const char8_t *s) { return reinterpret_cast<const char *>(s); }
+std::string utf8(const char8_t *s) {
+    return reinterpret_cast<const char *>(s);
+}
 }  // namespace
 
 TEST(Popup, MessageShowsKoreanTextsAndReturnsWhenClosed) {

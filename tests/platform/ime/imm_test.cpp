@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The point a program sets with ImmSetCompositionWindow, in the panel's client coordinates,
 // is the cursor rectangle the input method reads for whichever control of that window has the
 // focus; the input method hears of it only when the point changes.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QInputMethod>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
 #include "korean_text.h"
 #include "panel_widgets.h"
@@ -106,8 +107,8 @@ TEST_F(CompositionWindow, DefaultStyleGivesTheControlItsOwnCursorBack) {
 TEST_F(CompositionWindow, InputMethodIsToldOnlyOfChanges) {
     ASSERT_NO_FATAL_FAILURE(focus(lineEdit));
     int told = 0;
-    const auto connection = QObject::connect(QGuiApplication::inputMethod(),
-                                             &QInputMethod::cursorRectangleChanged, [&] { ++told; });
+    const auto connection = QObject::connect(
+        QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, [&] { ++told; });
     ASSERT_NE(place(10, 10), 0);
     EXPECT_EQ(told, 1);
     ASSERT_NE(place(10, 10), 0);

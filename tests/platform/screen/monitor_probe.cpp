@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints what the engine reports of the monitors, the virtual screen, text measurement and
 // (with --frame, after showing a panel and waiting for the window manager's frame) the window
 // frame, one fact a line, for tests that run it on a real X server or with no display at all.
@@ -48,7 +49,8 @@ void printFrame() {
     for (QWindow *w : QGuiApplication::topLevelWindows())
         if (w->title() == QLatin1String("probe frame")) window = w;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (window && window->frameMargins().isNull() && std::chrono::steady_clock::now() < deadline) {
+    while (window && window->frameMargins().isNull() &&
+           std::chrono::steady_clock::now() < deadline) {
         ProcessSystemEvents();
         QThread::msleep(20);
     }

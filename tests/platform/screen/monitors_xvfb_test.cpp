@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On a real X server with two monitors (the second left of and above the primary one, as
 // `xrandr --setmonitor` defines them) and a window manager, a program sees both monitors in
 // their places, a virtual screen that bounds them, and the manager's frame. Without any display

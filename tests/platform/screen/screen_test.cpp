@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Monitors and screen metrics as Qt sees the screens: the chain of monitors from the first
 // (primary) one to 0, their rectangles in virtual-screen pixels, the virtual screen's size and
 // the frame of a shown window.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "rte.h"
 

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Table calls agree with the table on screen: cell rectangles are where the table draws its
 // cells, in the panel's coordinates like the control's own top and left; cell values, types,
 // justification and column widths read back as set; the active cell and its caret follow the
 // table's current cell and editor. While a cell is edited, its value is the editor's text and
 // the editor shows it justified as the cell does.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "korean_text.h"
@@ -92,13 +93,15 @@ TEST_F(TableQueries, CellAttributesReadBackAndShow) {
         {CELL_JUSTIFY_TOP_CENTER, Qt::AlignTop | Qt::AlignHCenter},
     };
     for (const auto &c : cases) {
-        ASSERT_EQ(SetTableCellAttribute(panel, table, Point{2, 3}, ATTR_CELL_JUSTIFY, c.justify), 0);
+        ASSERT_EQ(SetTableCellAttribute(panel, table, Point{2, 3}, ATTR_CELL_JUSTIFY, c.justify),
+                  0);
         EXPECT_EQ(cellAttribute({2, 3}, ATTR_CELL_JUSTIFY), c.justify);
         EXPECT_EQ(Qt::Alignment(widget->item(2, 1)->textAlignment()), c.shown);
     }
     EXPECT_LT(SetTableCellAttribute(panel, table, Point{2, 3}, ATTR_CELL_JUSTIFY, 48), 0);
     EXPECT_LT(SetTableCellAttribute(panel, table, Point{2, 3}, ATTR_CELL_TYPE, 7), 0);
-    ASSERT_EQ(SetTableCellAttribute(panel, table, Point{1, 1}, ATTR_CELL_TYPE, CELL_TYPE_PICTURE), 0);
+    ASSERT_EQ(SetTableCellAttribute(panel, table, Point{1, 1}, ATTR_CELL_TYPE, CELL_TYPE_PICTURE),
+              0);
     EXPECT_EQ(cellAttribute({1, 1}, ATTR_CELL_TYPE), CELL_TYPE_PICTURE);
     EXPECT_FALSE(widget->item(0, 0)->flags() & Qt::ItemIsEditable);
 }
@@ -117,7 +120,8 @@ TEST_F(TableQueries, CellValuesAreCp949TextsShownAsHangul) {
     ASSERT_EQ(SetTableCellVal(panel, table, Point{3, 1}, 2.5), 0);
     EXPECT_EQ(widget->item(0, 2)->data(Qt::DisplayRole).toDouble(), 2.5);
     EXPECT_LT(GetTableCellVal(panel, table, Point{3, 1}, buffer, sizeof buffer), 0);
-    EXPECT_LT(GetTableCellVal(panel, table, Point{4, 1}, buffer, sizeof buffer), 0) << "no column 4";
+    EXPECT_LT(GetTableCellVal(panel, table, Point{4, 1}, buffer, sizeof buffer), 0)
+        << "no column 4";
     EXPECT_LT(GetTableCellVal(panel, table, Point{1, 0}, buffer, sizeof buffer), 0) << "no row 0";
 }
 

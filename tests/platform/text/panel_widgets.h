@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // panel_widgets.h - for engine tests that compare the engine's answers with Qt's widgets: a
 // shown panel with one control of a given size, and the widgets on a panel's window.
 #ifndef ZEB_TEST_PANEL_WIDGETS_H
@@ -15,7 +16,8 @@ namespace zeb_test {
 inline int newSizedCtrl(int panel, int style, int top, int left, int width, int height) {
     const int control = NewCtrl(panel, style, "", top, left);
     if (control <= 0) return control;
-    if (width > 0 && SetCtrlAttribute(panel, control, ATTR_WIDTH, width) < 0) return RTE_ERR_GENERAL;
+    if (width > 0 && SetCtrlAttribute(panel, control, ATTR_WIDTH, width) < 0)
+        return RTE_ERR_GENERAL;
     if (height > 0 && SetCtrlAttribute(panel, control, ATTR_HEIGHT, height) < 0)
         return RTE_ERR_GENERAL;
     return control;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table_editing.h - for engine tests that edit a table cell as a user does: the editor opened
 // with the edit key, the caret moved with the arrow keys, text typed through the input method
 // (committed into the editor, not yet into the cell) and a composition left in progress.

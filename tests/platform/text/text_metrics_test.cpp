@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Metafonts measure Korean text as the controls draw it: non-zero, the same every time, wider
 // for longer text, and in the font of the latest definition of the name.
-#include <QLineEdit>
 #include <gtest/gtest.h>
+#include <QLineEdit>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Text-box queries agree with the text box on screen: a line is what the widget draws on one
 // row (a line break ends it, width never does), offsets are the widget's cursor positions, and
 // line texts come back as CP949 cut only between characters.
+#include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,9 @@ TEST_F(TextBoxQueries, LinesAreTheRowsTheTextBoxDraws) {
     ASSERT_EQ(SetCtrlVal(panel, box, text.c_str()), 0);
     ASSERT_EQ(numLines(), 4);
     const std::vector<int> starts = {0, 5, 8, 9};  // a line break counts as one character
-    const std::vector<std::string> texts = {cp949(u8"첫째 줄"), cp949(u8"둘째"), "",
-                                            cp949(u8"마지막 줄은 상자보다 훨씬 넓어서 오른쪽으로 넘치지만 한 줄이다")};
+    const std::vector<std::string> texts = {
+        cp949(u8"첫째 줄"), cp949(u8"둘째"), "",
+        cp949(u8"마지막 줄은 상자보다 훨씬 넓어서 오른쪽으로 넘치지만 한 줄이다")};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(offsetOf(i), starts[i]);
         EXPECT_EQ(line(i), texts[i]);
@@ -97,10 +99,10 @@ TEST_F(TextBoxQueries, EdgesOfTheText) {
         int lineIndex;  // the line it is on
     };
     const Case cases[] = {
-        {"", 0, 0, 0},           // an empty text box has no lines
-        {"a\n", 2, 2, 1},        // a final line break starts an empty last line
-        {cp949(u8"한 줄"), 1, 3, 0},      // the offset after the last character
-        {"ab\ncd", 2, 99, 1},    // past the end: the last line
+        {"", 0, 0, 0},                // an empty text box has no lines
+        {"a\n", 2, 2, 1},             // a final line break starts an empty last line
+        {cp949(u8"한 줄"), 1, 3, 0},  // the offset after the last character
+        {"ab\ncd", 2, 99, 1},         // past the end: the last line
     };
     for (const auto &c : cases) {
         ASSERT_EQ(SetCtrlVal(panel, box, c.text.c_str()), 0);
@@ -114,7 +116,8 @@ TEST_F(TextBoxQueries, LineCopyIsCutBetweenCharacters) {
     char buffer[8];
     std::memset(buffer, 'X', sizeof buffer);
     ASSERT_EQ(GetTextBoxLine(panel, box, 0, buffer, 6), 0);
-    EXPECT_EQ(std::string(buffer), cp949(u8"한글"));  // 5 bytes of room: the third character would be split
+    EXPECT_EQ(std::string(buffer),
+              cp949(u8"한글"));  // 5 bytes of room: the third character would be split
     EXPECT_EQ(buffer[6], 'X') << "wrote past the given size";
 }
 

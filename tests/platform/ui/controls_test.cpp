@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Controls: values of every kind, attributes, new and discarded controls.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "rte.h"
@@ -27,7 +28,8 @@ protected:
     }
     std::string text(int control, int attribute = ATTR_CTRL_VAL, size_t size = 200) {
         std::string buffer(size, '\x7f');
-        EXPECT_EQ(GetCtrlAttributeString(panel, control, attribute, buffer.data(), size), RTE_SUCCESS);
+        EXPECT_EQ(GetCtrlAttributeString(panel, control, attribute, buffer.data(), size),
+                  RTE_SUCCESS);
         return std::string(buffer.c_str());
     }
     int intOf(int control, int attribute) {
@@ -100,7 +102,8 @@ TEST_F(Controls, TextMessageWithoutWidthGrowsWithItsTextAndFont) {
     ASSERT_EQ(SetCtrlVal(plain, 2, message.c_str()), RTE_SUCCESS);
     QWidget *label = bodyOf(plain, 2);
     const auto fits = [&] {
-        return label->width() >= label->fontMetrics().horizontalAdvance(QString::fromUtf8("프로그램을 시작합니다..."));
+        return label->width() >= label->fontMetrics().horizontalAdvance(
+                                     QString::fromUtf8("프로그램을 시작합니다..."));
     };
     EXPECT_TRUE(fits());
     SetCtrlAttribute(plain, 2, ATTR_TEXT_POINT_SIZE, 20);
@@ -119,7 +122,8 @@ TEST_F(Controls, WrongTypesAndKindsWithoutValueAreRefused) {
     EXPECT_EQ(GetCtrlVal(panel, 3, &i), RTE_ERR_TYPE_MISMATCH);  // a text: the String variant
     EXPECT_EQ(GetCtrlAttribute(panel, 3, ATTR_CTRL_VAL, &i), RTE_ERR_TYPE_MISMATCH);
     EXPECT_EQ(GetCtrlValString(panel, 4, buffer, sizeof buffer), RTE_ERR_TYPE_MISMATCH);
-    EXPECT_EQ(GetCtrlAttributeString(panel, 3, ATTR_LEFT, buffer, sizeof buffer), RTE_ERR_TYPE_MISMATCH);
+    EXPECT_EQ(GetCtrlAttributeString(panel, 3, ATTR_LEFT, buffer, sizeof buffer),
+              RTE_ERR_TYPE_MISMATCH);
     EXPECT_EQ(GetCtrlAttribute(panel, 3, ATTR_TEXT_FONT, &i), RTE_ERR_TYPE_MISMATCH);
     EXPECT_EQ(SetCtrlVal(panel, 6, 1), RTE_ERR_INVALID_ATTRIBUTE);  // a button has no value
     EXPECT_EQ(GetCtrlVal(panel, 9, &d), RTE_ERR_INVALID_ATTRIBUTE);
@@ -246,7 +250,8 @@ TEST_F(Controls, CaretScrollAndFirstVisibleLine) {
     EXPECT_EQ(intOf(12, ATTR_FIRST_VISIBLE_LINE), 7);
     auto *box = static_cast<QPlainTextEdit *>(bodyOf(panel, 12));
     EXPECT_EQ(box->cursorForPosition(QPoint(5, 5)).block().blockNumber(), 7);
-    ASSERT_EQ(SetCtrlAttribute(panel, 12, ATTR_CARET_OFFSET, 14), RTE_SUCCESS);  // "line 0\nline 1\n"
+    ASSERT_EQ(SetCtrlAttribute(panel, 12, ATTR_CARET_OFFSET, 14),
+              RTE_SUCCESS);  // "line 0\nline 1\n"
     EXPECT_EQ(intOf(12, ATTR_CARET_OFFSET), 14);
     EXPECT_EQ(box->textCursor().blockNumber(), 2);
 
@@ -256,10 +261,10 @@ TEST_F(Controls, CaretScrollAndFirstVisibleLine) {
 }
 
 TEST_F(Controls, NewCtrlMakesEveryStyleAndDiscardCtrlRemovesIt) {
-    const int styles[] = {CTRL_STRING,    CTRL_STRING_LS,      CTRL_TEXT_BOX,     CTRL_TEXT_BOX_LS,
-                          CTRL_TIMER,     CTRL_TABLE,          CTRL_TABLE_LS,     CTRL_TEXT_MSG,
-                          CTRL_NUMERIC,   CTRL_CHECK_BOX,      CTRL_COMMAND_BUTTON, CTRL_BINARY_SWITCH,
-                          CTRL_LED,       CTRL_CANVAS,         CTRL_DECORATION};
+    const int styles[] = {CTRL_STRING,  CTRL_STRING_LS, CTRL_TEXT_BOX,       CTRL_TEXT_BOX_LS,
+                          CTRL_TIMER,   CTRL_TABLE,     CTRL_TABLE_LS,       CTRL_TEXT_MSG,
+                          CTRL_NUMERIC, CTRL_CHECK_BOX, CTRL_COMMAND_BUTTON, CTRL_BINARY_SWITCH,
+                          CTRL_LED,     CTRL_CANVAS,    CTRL_DECORATION};
     std::vector<int> made;
     for (int style : styles) {
         const int id = NewCtrl(panel, style, cp949("이름").c_str(), 20, 30);

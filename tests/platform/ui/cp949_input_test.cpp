@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user enters is held to CP949: every way in (typing, an input-method commit, paste,
 // drop) to every editable text (string control, text box, table cell) refuses what CP949 cannot
 // hold, keeps the rest and says so at the control; the program reads byte for byte what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A panel as a desktop expects any window to behave: Tab in the order the controls read, Return
 // and Escape, pop-ups that belong to the panel that opened them, texts on a picture clicked as
 // the picture, what assistive technology is told, a window that opens where it can be reached,

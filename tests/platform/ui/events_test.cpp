@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Events: what the user does reaches the right callback with the right event numbers.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "rte.h"
 #include "ui_test_support.h"
@@ -68,9 +69,11 @@ TEST_F(Events, StringCommitsOnEnterAndOnLeavingAfterAChange) {
     QTest::keyClick(edit, Qt::Key_Return);
     pumpFor(5);
     // Enter commits while the entry handles it; its key press is reported right after.
-    EXPECT_EQ(eventsOf(panel, 3), (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_COMMIT, EVENT_KEYPRESS}));
-    const SeenEvent &key = *std::find_if(seenEvents().begin(), seenEvents().end(),
-                                         [](const SeenEvent &e) { return e.event == EVENT_KEYPRESS; });
+    EXPECT_EQ(eventsOf(panel, 3),
+              (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_COMMIT, EVENT_KEYPRESS}));
+    const SeenEvent &key =
+        *std::find_if(seenEvents().begin(), seenEvents().end(),
+                      [](const SeenEvent &e) { return e.event == EVENT_KEYPRESS; });
     EXPECT_EQ(key.data1, Qt::Key_X);
 
     // Leaving without a change since the commit: no second commit.
@@ -116,8 +119,8 @@ TEST_F(Events, TextBoxCommitsWhenLeftAfterAChange) {
     pumpFor(5);
     EXPECT_EQ(eventsOf(panel, 12), (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_KEYPRESS}));
     focus(3);
-    EXPECT_EQ(eventsOf(panel, 12),
-              (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_KEYPRESS, EVENT_COMMIT, EVENT_LOST_FOCUS}));
+    EXPECT_EQ(eventsOf(panel, 12), (Seen{EVENT_GOT_FOCUS, EVENT_KEYPRESS, EVENT_KEYPRESS,
+                                         EVENT_COMMIT, EVENT_LOST_FOCUS}));
 }
 
 TEST_F(Events, ButtonsCommitOnClickAfterTheLeftClick) {
@@ -126,8 +129,9 @@ TEST_F(Events, ButtonsCommitOnClickAfterTheLeftClick) {
     ASSERT_EQ(withoutFocus(eventsOf(panel, 6)), (Seen{EVENT_LEFT_CLICK, EVENT_COMMIT}));
     // The click's position is given in the panel's coordinates: y first, then x.
     const QPoint at = button->geometry().topLeft() + QPoint(4, 5);
-    const SeenEvent &click = *std::find_if(seenEvents().begin(), seenEvents().end(),
-                                           [](const SeenEvent &e) { return e.event == EVENT_LEFT_CLICK; });
+    const SeenEvent &click =
+        *std::find_if(seenEvents().begin(), seenEvents().end(),
+                      [](const SeenEvent &e) { return e.event == EVENT_LEFT_CLICK; });
     EXPECT_EQ(click.data1, at.y());
     EXPECT_EQ(click.data2, at.x());
 
@@ -184,9 +188,11 @@ TEST_F(Events, MenuItemsCallTheirCallbackWithBarItemAndPanel) {
     const int bar = GetPanelMenuBar(panel);
     ASSERT_GT(bar, 0);
     char caption[50];
-    ASSERT_EQ(GetMenuBarAttributeString(bar, 3, ATTR_ITEM_NAME, caption, sizeof caption), RTE_SUCCESS);
+    ASSERT_EQ(GetMenuBarAttributeString(bar, 3, ATTR_ITEM_NAME, caption, sizeof caption),
+              RTE_SUCCESS);
     EXPECT_EQ(std::string(caption), cp949("끝내기"));
-    ASSERT_EQ(GetMenuBarAttributeString(bar, 2, ATTR_ITEM_NAME, caption, sizeof caption), RTE_SUCCESS);
+    ASSERT_EQ(GetMenuBarAttributeString(bar, 2, ATTR_ITEM_NAME, caption, sizeof caption),
+              RTE_SUCCESS);
     EXPECT_EQ(std::string(caption), cp949("파일"));
     ASSERT_EQ(SetMenuBarAttribute(bar, 9, ATTR_ITEM_NAME, "x"), RTE_ERR_INVALID_ARGUMENT);
 
@@ -222,9 +228,10 @@ TEST_F(Events, MenuItemsCallTheirCallbackWithBarItemAndPanel) {
     // A callback installed at run time replaces the file's.
     static int calls = 0;
     static int five = 5;
-    ASSERT_EQ(InstallMenuCallback(bar, 10, [](int, int, void *data, int) { calls += *static_cast<int *>(data); },
-                                  &five),
-              RTE_SUCCESS);
+    ASSERT_EQ(
+        InstallMenuCallback(
+            bar, 10, [](int, int, void *data, int) { calls += *static_cast<int *>(data); }, &five),
+        RTE_SUCCESS);
     actionNamed(QString::fromUtf8("다른 것"))->trigger();
     EXPECT_EQ(calls, 5);
 }

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The event loop, Delay, timers and pop-ups.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "rte.h"
 #include "ui_test_support.h"
@@ -132,10 +133,13 @@ TEST_F(Loop, NewTimerControlTicksUntilItsPanelIsDiscarded) {
     ASSERT_GT(t, 0);
     static int count = 0;
     count = 0;
-    InstallCtrlCallback(p, t, [](int, int, int e, void *, int, int) {
-        if (e == EVENT_TIMER_TICK) ++count;
-        return 0;
-    }, nullptr);
+    InstallCtrlCallback(
+        p, t,
+        [](int, int, int e, void *, int, int) {
+            if (e == EVENT_TIMER_TICK) ++count;
+            return 0;
+        },
+        nullptr);
     SetCtrlAttribute(p, t, ATTR_INTERVAL, 0.02);
     SetCtrlAttribute(p, t, ATTR_ENABLED, 1);
     ASSERT_TRUE(pumpUntil([] { return count >= 3; }, 2000));

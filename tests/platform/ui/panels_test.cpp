@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Panels: loading from the embedded fixture file, failures, and panel attributes.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "rte.h"
@@ -39,13 +40,14 @@ TEST_F(Panels, LoadedPanelHasItsControlsWithTheirKinds) {
     const struct {
         int control;
         int style;
-    } cases[] = {{2, CTRL_TEXT_MSG},      {3, CTRL_STRING},         {4, CTRL_NUMERIC},
-                 {5, CTRL_CHECK_BOX},     {6, CTRL_COMMAND_BUTTON}, {7, CTRL_BINARY_SWITCH},
-                 {8, CTRL_LED},           {9, CTRL_TIMER},          {10, CTRL_CANVAS},
-                 {11, CTRL_DECORATION},   {12, CTRL_TEXT_BOX},      {13, CTRL_TABLE_LS}};
+    } cases[] = {{2, CTRL_TEXT_MSG},    {3, CTRL_STRING},         {4, CTRL_NUMERIC},
+                 {5, CTRL_CHECK_BOX},   {6, CTRL_COMMAND_BUTTON}, {7, CTRL_BINARY_SWITCH},
+                 {8, CTRL_LED},         {9, CTRL_TIMER},          {10, CTRL_CANVAS},
+                 {11, CTRL_DECORATION}, {12, CTRL_TEXT_BOX},      {13, CTRL_TABLE_LS}};
     for (const auto &c : cases) {
         int style = 0;
-        EXPECT_EQ(GetCtrlAttribute(p, c.control, ATTR_CTRL_STYLE, &style), RTE_SUCCESS) << c.control;
+        EXPECT_EQ(GetCtrlAttribute(p, c.control, ATTR_CTRL_STYLE, &style), RTE_SUCCESS)
+            << c.control;
         EXPECT_EQ(style, c.style) << c.control;
     }
     int style = 0;
@@ -197,7 +199,8 @@ TEST_F(Panels, DisplayHideVisibleAndDrawnOnReturn) {
 
 TEST_F(Panels, TitleIsCp949BothWaysAndCutAtACharacter) {
     const int p = load(2);
-    ASSERT_EQ(SetPanelAttribute(p, ATTR_TITLE, cp949("ZEBVORNIX 한글 v1.0.001").c_str()), RTE_SUCCESS);
+    ASSERT_EQ(SetPanelAttribute(p, ATTR_TITLE, cp949("ZEBVORNIX 한글 v1.0.001").c_str()),
+              RTE_SUCCESS);
     QWidget *window = bodyOf(p, 2)->window();
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ZEBVORNIX 한글 v1.0.001"));
     char full[100], cut[13];
@@ -213,7 +216,8 @@ TEST_F(Panels, TitleIsCp949BothWaysAndCutAtACharacter) {
 
 TEST_F(Panels, WindowHandlesIdentifyTheirPanels) {
     const int a = load(2), b = load(2);
-    const int ha = intAttr(a, ATTR_SYSTEM_WINDOW_HANDLE), hb = intAttr(b, ATTR_SYSTEM_WINDOW_HANDLE);
+    const int ha = intAttr(a, ATTR_SYSTEM_WINDOW_HANDLE),
+              hb = intAttr(b, ATTR_SYSTEM_WINDOW_HANDLE);
     EXPECT_NE(ha, 0);
     EXPECT_NE(ha, hb);
     EXPECT_EQ(intAttr(a, ATTR_SYSTEM_WINDOW_HANDLE), ha);  // stable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ui_probe - a small program on the engine that the window-system tests run as a child:
 //   ui_probe headless            every window call must answer RTE_ERR_NO_DISPLAY
 //   ui_probe window <ready-file> shows a panel, reads and writes back its position in rounds,
@@ -69,7 +70,8 @@ int headless() {
     expectNoDisplay("RemovePopup", RemovePopup(0));
     expectNoDisplay("SetPanelPos", SetPanelPos(1, RTE_AUTO_CENTER, RTE_AUTO_CENTER));
     expectNoDisplay("GetPanelAttribute", GetPanelAttribute(1, ATTR_TOP, &v));
-    expectNoDisplay("GetPanelAttributeString", GetPanelAttributeString(1, ATTR_TITLE, text, sizeof text));
+    expectNoDisplay("GetPanelAttributeString",
+                    GetPanelAttributeString(1, ATTR_TITLE, text, sizeof text));
     expectNoDisplay("SetPanelAttribute", SetPanelAttribute(1, ATTR_TITLE, "t"));
     expectNoDisplay("InstallPanelCallback", InstallPanelCallback(1, probePanelCB, nullptr));
     expectNoDisplay("GetPanelMenuBar", GetPanelMenuBar(1));
@@ -84,7 +86,8 @@ int headless() {
     expectNoDisplay("GetCtrlValString", GetCtrlValString(1, 2, text, sizeof text));
     expectNoDisplay("SetCtrlAttribute", SetCtrlAttribute(1, 2, ATTR_ENABLED, 1));
     expectNoDisplay("GetCtrlAttribute", GetCtrlAttribute(1, 2, ATTR_ENABLED, &v));
-    expectNoDisplay("GetCtrlAttributeString", GetCtrlAttributeString(1, 2, ATTR_LABEL_TEXT, text, sizeof text));
+    expectNoDisplay("GetCtrlAttributeString",
+                    GetCtrlAttributeString(1, 2, ATTR_LABEL_TEXT, text, sizeof text));
     expectNoDisplay("RunUserInterface", RunUserInterface());
     expectNoDisplay("QuitUserInterface", QuitUserInterface(0));
     expectNoDisplay("ProcessSystemEvents", ProcessSystemEvents());

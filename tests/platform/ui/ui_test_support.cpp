@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "ui_test_support.h"
 
+#include <iconv.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QVariant>
-#include <iconv.h>
 #include <stdexcept>
 
 #include "rte.h"
@@ -41,7 +42,8 @@ void clearSeen() {
 std::vector<int> eventsOf(int panel, int id) {
     std::vector<int> events;
     for (const SeenEvent &e : seenEvents())
-        if (e.from != SeenEvent::From::Menu && e.panel == panel && e.id == id) events.push_back(e.event);
+        if (e.from != SeenEvent::From::Menu && e.panel == panel && e.id == id)
+            events.push_back(e.event);
     return events;
 }
 
@@ -52,7 +54,8 @@ int showActiveMainPanel() {
 
 QWidget *bodyOf(int panel, int control) {
     for (QWidget *w : QApplication::allWidgets())
-        if (w->property("rtePanel").toInt() == panel && w->property("rteControl").toInt() == control)
+        if (w->property("rtePanel").toInt() == panel &&
+            w->property("rteControl").toInt() == control)
             return w;
     return nullptr;
 }
@@ -92,7 +95,8 @@ int uiTestPanelCB(int panel, int event, void *, int eventData1, int eventData2) 
 }
 
 int uiTestCtrlCB(int panel, int control, int event, void *, int eventData1, int eventData2) {
-    seenEvents().push_back({SeenEvent::From::Control, panel, control, event, eventData1, eventData2, 0});
+    seenEvents().push_back(
+        {SeenEvent::From::Control, panel, control, event, eventData1, eventData2, 0});
     if (onControlEvent) onControlEvent(panel, control, event);
     return 0;
 }

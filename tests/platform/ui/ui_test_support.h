@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ui_test_support.h - what the engine's window tests share: the callbacks the fixture panel file
 // names (they record every event they get), finding a control's widget the way a user would
 // reach it, and running the event loop until something has happened.
@@ -12,9 +13,9 @@
 
 struct SeenEvent {
     enum class From { Panel, Control, Menu } from;
-    int panel = 0;     // panel handle (menu: the panel owning the bar)
-    int id = 0;        // control or menu item; 0 for a panel
-    int event = 0;     // 0 for a menu
+    int panel = 0;  // panel handle (menu: the panel owning the bar)
+    int id = 0;     // control or menu item; 0 for a panel
+    int event = 0;  // 0 for a menu
     int data1 = 0, data2 = 0;
     int menuBar = 0;
     bool operator==(const SeenEvent &) const = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine on a real window system: a private Xvfb with openbox gives real frames, a real
 // window manager and real close requests. The probe program (ui_probe) runs as a child.
 #include <gtest/gtest.h>
@@ -43,7 +44,11 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
     zeb_test::TempDir dir;
     zeb_test::BackgroundProcess windowManager;
     ASSERT_TRUE(windowManager.start({"openbox"}, env, dir / "openbox.log"));
-    ASSERT_TRUE(zeb_test::waitFor([&] { return zeb_test::runQuietly({"wmctrl", "-m"}, env); }, 15s));
+    ASSERT_TRUE(zeb_test::waitFor(
+        [&] {
+            return zeb_test::runQuietly({"wmctrl", "-m"}, env);
+        },
+        15s));
 
     // The driver acts as the user once the probe has shown its window: it looks where the
     // window really is, takes a picture of the screen, types a key while the probe waits in
@@ -61,7 +66,8 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
         zeb_test::runQuietly({"import", "-window", "root", screenshot.string()}, env);
         zeb_test::runQuietly({"xdotool", "windowactivate", "--sync", id}, env);
         zeb_test::runQuietly({"xdotool", "key", "q"}, env);
-        if (!zeb_test::waitFor([&] { return fs::exists(fs::path(ready.string() + ".delayed")); }, 30s))
+        if (!zeb_test::waitFor([&] { return fs::exists(fs::path(ready.string() + ".delayed")); },
+                               30s))
             return;
         closeSent = zeb_test::runQuietly({"wmctrl", "-i", "-c", id}, env);
     });
@@ -105,11 +111,12 @@ TEST(WindowSystem, PositionHoldsWithARealFrameAndTheCloseBoxReachesThePanel) {
 
 TEST(WindowSystem, WithoutADisplayEveryWindowCallSaysSo) {
     zeb_test::ProcessOptions options;
-    options.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
+    options.env = {{"DISPLAY", std::nullopt},
+                   {"WAYLAND_DISPLAY", std::nullopt},
                    {"QT_QPA_PLATFORM", std::nullopt}};
     options.timeout = 30s;
-    const auto probe =
-        zeb_test::runProcess({(zeb_test::selfDirectory() / "ui_probe").string(), "headless"}, options);
+    const auto probe = zeb_test::runProcess(
+        {(zeb_test::selfDirectory() / "ui_probe").string(), "headless"}, options);
     EXPECT_EQ(probe.exitStatus, 0) << probe.out << probe.err;
     EXPECT_NE(probe.out.find("headless ok"), std::string::npos) << probe.out;
 }

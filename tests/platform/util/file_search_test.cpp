@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetFirstFile: patterns in the last component, attribute selection, errors.
 #include <gtest/gtest.h>
 #include <filesystem>

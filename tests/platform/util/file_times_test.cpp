@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetFileDate, RTE_GetFileTime, SetFileDate and RTE_SetFileTime: the modification time in local
 // time, with the time zone fixed by the test.
 #include <fcntl.h>
@@ -11,11 +12,10 @@
 #include <string>
 
 #include "environment.h"
-#include "time_zone.h"
 #include "rte.h"
+#include "time_zone.h"
 
 namespace {
-
 
 struct LocalStamp {
     int year, month, day, hours, minutes, seconds;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetFileAttrs, MakeDir, RenameFile and RTE_DeleteFile.
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LaunchExecutable: argument vectors reach the program verbatim, no shell, no zombie.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetProjectDir and MakePathname.
 #include <gtest/gtest.h>
 #include <filesystem>

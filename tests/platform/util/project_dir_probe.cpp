@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints GetProjectDir's result code and directory, one per line.
 #include <cstdio>
 

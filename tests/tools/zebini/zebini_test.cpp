@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zebini as a user runs it: a UTF-8 terminal on one side, CP949 files with CR LF on the other.
 // What it writes is compared byte for byte with what the program's own registry writes; what
 // it reads back is compared with what was given; and nothing is written when a value cannot
