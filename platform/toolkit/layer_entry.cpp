@@ -19,17 +19,26 @@ void waitDrawn(long long milliseconds) {
     ui::waitWithoutCallbacks(std::chrono::milliseconds(milliseconds), {});
 }
 
+bool displayAvailable() {
+    return hasDisplay();
+}
+
+// The initialiser is generated from the list of calls; clang-format cannot lay it out.
+// clang-format off
 const WindowCalls kCalls{
 #define RTE_WINDOW_CALL_ENTRY(result, name, params, args, unavailable) &::name,
     RTE_WINDOW_CALLS(RTE_WINDOW_CALL_ENTRY)
 #undef RTE_WINDOW_CALL_ENTRY
 #define RTE_WINDOW_VARIADIC_ENTRY(name, params, args, last) &::v##name,
-        RTE_WINDOW_VARIADIC_CALLS(RTE_WINDOW_VARIADIC_ENTRY)
+    RTE_WINDOW_VARIADIC_CALLS(RTE_WINDOW_VARIADIC_ENTRY)
 #undef RTE_WINDOW_VARIADIC_ENTRY
-            []{return hasDisplay();
-}  // namespace
-, messageBox, confirmBox, waitDrawn, endToolkit,
-};  // namespace rte
+    displayAvailable,
+    messageBox,
+    confirmBox,
+    waitDrawn,
+    endToolkit,
+};
+// clang-format on
 
 }  // namespace
 }  // namespace rte
