@@ -406,7 +406,7 @@ TEST_F(ZebvornixE2E, TextFieldSavesHangulAndHanjaFromTheInputMethodAndRefusesWha
         program_->setEnvironment(name, value);
     const std::string window = start();
     clickPanel(window, 260, 303);                   // the text field
-    ASSERT_TRUE(ime.run({"fcitx5-remote", "-o"}));  // Hangul on
+    ASSERT_TRUE(ime.switchOn()) << "Hangul did not come on";
     session_.type(window, "gks");                   // 한
     session_.key(window, "space");
     session_.type(window, "gks");

@@ -231,7 +231,7 @@ TEST_F(InputMethodTest, CompositionWindowFollowsTheCaretOfBothJustifications) {
         ControlState control = state().controls.at(index);
         click(control);
         ASSERT_TRUE(zeb_test::waitFor([&] { return state().focus == control.id; }, 5s));
-        ASSERT_TRUE(run({"fcitx5-remote", "-o"}));
+        ASSERT_TRUE(ime_.switchOn()) << "Hangul did not come on";
 
         // Hangul composes in the control: ㅎ, 하, 한, committed with a space.
         type("gks");

@@ -25,6 +25,17 @@ KoreanInputMethod::KoreanInputMethod(const Environment &display) : env_(display)
     ok_ = waitFor([&] { return run({"fcitx5-remote"}); }, 15s);
 }
 
+bool KoreanInputMethod::switchOn() const {
+    // fcitx5-remote prints 2 while the focused window's input method is active.
+    return waitFor(
+        [&] {
+            std::string status;
+            return run({"fcitx5-remote", "-o"}) && run({"fcitx5-remote"}, &status) &&
+                   status.starts_with('2');
+        },
+        15s);
+}
+
 Environment KoreanInputMethod::programEnvironment() const {
     return {{"DBUS_SESSION_BUS_ADDRESS", env_.at("DBUS_SESSION_BUS_ADDRESS")},
             {"QT_IM_MODULE", "fcitx"}};

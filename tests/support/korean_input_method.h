@@ -31,6 +31,10 @@ public:
     bool run(const std::vector<std::string> &argv, std::string *out = nullptr) const {
         return runQuietly(argv, env_, out);
     }
+    // Turns Hangul on for the window that has the input focus, and waits until the input
+    // method says it is on there: it turns on only what it knows to be focused, and a window's
+    // focus reaches it a moment after the X server's, later still on a busy machine.
+    bool switchOn() const;
     std::string logDirectory() const { return home_.str(); }
 
 private:
