@@ -94,6 +94,12 @@ TEST_F(DesktopCitizen, TerminationSignalsEndTheProgramTheOrderlyWay) {
         session_.click(main, 260, 303 + menuBarHeight(main));  // the text field
         session_.type(main, s.name);
         session_.key(main, "Return");
+        // A signal does not queue behind the window system's events: a dialog opened after the
+        // keys shows that the program has taken them.
+        const auto option = openOptionDialog(main);
+        ASSERT_TRUE(option.has_value()) << "no option dialog";
+        session_.key(*option, "Escape");
+        ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 10s));
         ASSERT_EQ(::kill(program_->pid(), s.signal), 0);
         const auto status = program_->waitExit(20s);
         ASSERT_TRUE(status.has_value()) << "the program did not end";
