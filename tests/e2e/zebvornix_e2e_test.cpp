@@ -405,9 +405,9 @@ TEST_F(ZebvornixE2E, TextFieldSavesHangulAndHanjaFromTheInputMethodAndRefusesWha
     for (const auto &[name, value] : ime.programEnvironment())
         program_->setEnvironment(name, value);
     const std::string window = start();
-    clickPanel(window, 260, 303);                   // the text field
+    clickPanel(window, 260, 303);  // the text field
     ASSERT_TRUE(ime.switchOn()) << "Hangul did not come on";
-    session_.type(window, "gks");                   // 한
+    session_.type(window, "gks");  // 한
     session_.key(window, "space");
     session_.type(window, "gks");
     session_.key(window, "F9");  // its Hanja: 韓 first
