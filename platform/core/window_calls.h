@@ -134,6 +134,9 @@ namespace rte {
 
 // What the layer needs of the core, handed over when the core loads it.
 struct CoreServices {
+    // The version both layers were built as (RTE_ENGINE_VERSION). The tables below have no
+    // version of their own, so a layer of any other version refuses to attach.
+    const char *engineVersion;
     // The program's arguments as InitRTE received them, for the toolkit.
     ProgramArguments *program;
     // True when a display was asked for (Qt platform chosen, DISPLAY or WAYLAND_DISPLAY set).

@@ -29,10 +29,8 @@ std::string ownFolder() {
 
 const CoreServices &coreServices() {
     static const CoreServices services{
-        &programArguments(),
-        displayRequested,
-        displayReachable,
-        findEmbeddedFile,
+        RTE_ENGINE_VERSION, &programArguments(), displayRequested,
+        displayReachable,   findEmbeddedFile,
     };
     return services;
 }
@@ -47,7 +45,8 @@ const WindowCalls *load() {
     auto entry = reinterpret_cast<RteWindowLayerEntry>(dlsym(module, RTE_WINDOW_LAYER_ENTRY));
     const WindowCalls *calls = entry ? entry(&coreServices()) : nullptr;
     if (calls == nullptr) {
-        std::fprintf(stderr, "rte: %s is not this engine's window-system layer\n", path.c_str());
+        std::fprintf(stderr, "rte: %s is not the window-system layer of this engine (%s)\n",
+                     path.c_str(), RTE_ENGINE_VERSION);
         dlclose(module);
         return nullptr;
     }

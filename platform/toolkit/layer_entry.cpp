@@ -2,6 +2,7 @@
 // layer_entry.cpp - the window-system layer's one exported symbol: the table of its calls, given
 // to the engine's core when the core loads this module.
 #include <chrono>
+#include <cstring>
 
 #include "core/window_calls.h"
 #include "toolkit/application.h"
@@ -45,6 +46,8 @@ const WindowCalls kCalls{
 
 extern "C" __attribute__((visibility("default"))) const rte::WindowCalls *rte_window_layer(
     const rte::CoreServices *core) {
+    if (core == nullptr || std::strcmp(core->engineVersion, RTE_ENGINE_VERSION) != 0)
+        return nullptr;
     rte::attachCore(core);
     return &rte::kCalls;
 }

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/window_calls.h"
 #include "process.h"
 
 namespace {
@@ -90,10 +91,26 @@ TEST(Frame, ExportsExactlyTheNamedFunctions) {
 // symbol); its window-system layer exports only the entry the core looks up.
 TEST(Frame, EngineExportsExactlyItsCApi) {
     const auto declared =
-        namesMatching(RTE_H, std::regex(R"(^RTE_API [^(]*?\b([A-Za-z_][A-Za-z0-9_]*)\()"));
+        namesMatching(RTE_HEADER, std::regex(R"(^RTE_API [^(]*?\b([A-Za-z_][A-Za-z0-9_]*)\()"));
     ASSERT_GT(declared.size(), 60u);
     EXPECT_EQ(namesOf(exportedNames(RTE_SO)), declared);
     EXPECT_EQ(namesOf(exportedNames(RTE_QT_SO)), std::set<std::string>{"rte_window_layer"});
+}
+
+// The two layers' table of calls carries no version of its own: the window-system layer attaches
+// only to a core of the version it was built as, and a mismatched pair (say, packages of two
+// releases) fails with the engine's error instead of calling through a table of another shape.
+TEST(Frame, WindowLayerAttachesOnlyToACoreOfItsOwnVersion) {
+    void *layer = dlopen(RTE_QT_SO, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(layer, nullptr) << dlerror();
+    const auto entry = reinterpret_cast<RteWindowLayerEntry>(dlsym(layer, RTE_WINDOW_LAYER_ENTRY));
+    ASSERT_NE(entry, nullptr);
+    for (const char *version : {"0.9.9", "", RTE_ENGINE_VERSION "1"}) {
+        const rte::CoreServices other{version, nullptr, nullptr, nullptr, nullptr};
+        EXPECT_EQ(entry(&other), nullptr) << version;
+    }
+    const rte::CoreServices own{RTE_ENGINE_VERSION, nullptr, nullptr, nullptr, nullptr};
+    EXPECT_NE(entry(&own), nullptr);
 }
 
 TEST(Frame, EveryExportIsReachableByItsPlainName) {
