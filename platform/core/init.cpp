@@ -73,9 +73,12 @@ RTE_API int InitRTE(void *hInstance, char *argv[], int reserved) {
         keepProgramArguments(argv);
         rte::programArguments().fromProgram = true;
         rte::watchProcessExit();
+        // A display that is named but cannot be opened fails the start. A window-system layer
+        // that is not installed does not: that machine runs programs without windows, and
+        // only their window calls are refused (RTE_ERR_NO_WINDOW_SYSTEM).
         if (rte::displayRequested()) {
             const rte::WindowCalls *layer = rte::windowLayer();
-            if (layer == nullptr || !layer->hasDisplay()) return 0;
+            if (layer != nullptr && !layer->hasDisplay()) return 0;
         }
     }
     ++g_modules;

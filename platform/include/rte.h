@@ -212,9 +212,10 @@ typedef struct {
 /* Initialises the engine for a module: the program (hInstance 0, its argv, which goes to Qt so
    that Qt's own options such as "-platform offscreen" work) or a library (its module handle,
    argv null). Returns 1 when the engine serves the module, 0 when it cannot: the program's call
-   when a display is asked for but the window-system layer cannot be loaded or the display cannot
-   be reached. A library's call always answers 1 and starts nothing; only the program's first
-   call keeps argv. Each 1 is to be paired with a CloseRTE. */
+   when a display is asked for and cannot be reached. Where the window-system layer is not
+   installed the call answers 1, so that programs without windows run there; their window calls
+   answer RTE_ERR_NO_WINDOW_SYSTEM. A library's call always answers 1 and starts nothing; only the
+   program's first call keeps argv. Each 1 is to be paired with a CloseRTE. */
 RTE_API int InitRTE(void *hInstance, char *argv[], int reserved);
 /* Releases what InitRTE took for one module; without a matching InitRTE it does nothing. The last
    close while the program runs discards every panel and ends the toolkit (a later window call

@@ -145,10 +145,14 @@ protected:
     zeb_test::Xvfb xvfb_;
 };
 
+// On a desktop (a display named) too, and when the program starts the engine itself: a missing
+// layer is the machine's choice, not a fault, and only window calls are refused.
 TEST_F(WithoutWindowLayer, SettingsDatesAndFilesStillWork) {
-    zeb_test::TempDir dir;
-    const auto r = runProbe({"files", dir.str()}, environment());
-    EXPECT_EQ(r.exitStatus, kMainStatus) << describe(r);
+    for (const char *mode : {"files", "own-init-files"}) {
+        zeb_test::TempDir dir;
+        const auto r = runProbe({mode, dir.str()}, environment());
+        EXPECT_EQ(r.exitStatus, kMainStatus) << mode << ": " << describe(r);
+    }
 }
 
 TEST_F(WithoutWindowLayer, AWindowCallIsRefusedWithItsCodeAndAReason) {

@@ -64,6 +64,11 @@ int main(int argc, char **argv) {
     if (strcmp(mode, "files") == 0) {
         if (argc < 3 || useSettingsDatesAndFiles(argv[2]) != 0) return 1;
         printWindowSystemMappings();
+    } else if (strcmp(mode, "own-init-files") == 0) {
+        /* Starts the engine itself, as programs of the engine do, then makes no window. */
+        if (InitRTE(0, argv, 0) == 0) return 2;
+        if (argc < 3 || useSettingsDatesAndFiles(argv[2]) != 0) return 1;
+        CloseRTE();
     } else if (strcmp(mode, "metafont") == 0) {
         int height = 0, width = 0;
         CreateMetaFont("probe", "NanumGothic", 9, 0, 0, 0, 0);
