@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Three Debian packages from one build (cpack -G DEB, or scripts/package):
-#   libzeblib1     the shared libraries: libZebLib.so.1, librte.so.1 and the engine's Qt layer
+# Four Debian packages from one build (cpack -G DEB, or scripts/package):
+#   libzeblib1     the shared libraries: libZebLib.so.1 and librte.so.1, the engine's core;
+#                  nothing of Qt or X
+#   libzeblib1-qt  the engine's window-system layer over Qt 6 (rte-1/librte_qt.so), loaded by
+#                  programs that make windows; recommended by libzeblib1, so installed with it
+#                  unless a machine without Qt leaves it out
 #   libzeblib-dev  headers, the unversioned .so links, zeblib.pc and the CMake package
 #   zebvornix      the program, its desktop entry, icons, AppStream metainfo and manual page,
 #                  and the zebini tool with its manual page and bash completion
@@ -25,6 +29,7 @@ function(zeb_package_documents component package)
 endfunction()
 
 zeb_package_documents(libraries libzeblib1)
+zeb_package_documents(windowlayer libzeblib1-qt)
 zeb_package_documents(development libzeblib-dev)
 zeb_package_documents(program zebvornix)
 
@@ -37,7 +42,7 @@ set(CPACK_PACKAGE_HOMEPAGE_URL https://zebvornix.org)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL libraries development program)
+set(CPACK_COMPONENTS_ALL libraries windowlayer development program)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -58,8 +63,20 @@ set(CPACK_COMPONENT_LIBRARIES_DESCRIPTION "settings, date-time and file utilitie
 ZebLib is a C library of a settings registry over an INI text store, a
 date-time record with calendar functions, input-method and panel
 placement, and file and path helpers. It runs on librte, a run-time engine
-whose window-system layer (over Qt 6 Widgets) is loaded only by programs
-that make windows.")
+whose window-system layer (over Qt 6 Widgets, in libzeblib1-qt) is loaded
+only by programs that make windows.")
+# The layer and the core are one engine of one version: the layer depends on this very version
+# (from its component), and the core wants the layer of its own version.
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_RECOMMENDS "libzeblib1-qt (= ${PROJECT_VERSION})")
+
+set(CPACK_DEBIAN_WINDOWLAYER_PACKAGE_NAME libzeblib1-qt)
+set(CPACK_DEBIAN_WINDOWLAYER_PACKAGE_SECTION libs)
+set(CPACK_COMPONENT_WINDOWLAYER_DEPENDS libraries)
+set(CPACK_COMPONENT_WINDOWLAYER_DESCRIPTION "window-system layer of ZebLib's run-time engine (Qt 6)
+The part of librte that makes windows: panels, controls, menus, pop-ups,
+the event loop, text measurement, screens and the input method, over Qt 6
+Widgets. The engine loads it on the first call that needs a window;
+programs that use ZebLib only for settings, dates and files run without it.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzeblib-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
@@ -71,7 +88,7 @@ ZebLib::ZebLib) to build C and C++ programs against ZebLib.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME zebvornix)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
-set(CPACK_COMPONENT_PROGRAM_DEPENDS libraries)
+set(CPACK_COMPONENT_PROGRAM_DEPENDS libraries windowlayer)
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "Korean desktop program with a clock and kept settings
 ZEBVORNIX shows the date and a running clock, a power switch with its lamp,
 a text field whose input-method window follows the caret, and a numeric

@@ -7,10 +7,10 @@ deb_dir=$1 state=$2
 mkdir -p "$state"
 shopt -s nullglob
 debs=("$deb_dir"/*.deb)
-[[ ${#debs[@]} -eq 3 ]] || { echo "expected 3 packages in $deb_dir, found ${#debs[@]}" >&2; exit 1; }
+[[ ${#debs[@]} -eq 4 ]] || { echo "expected 4 packages in $deb_dir, found ${#debs[@]}" >&2; exit 1; }
 # apt-get takes package files by path (absolute here) and installs what they depend on.
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >/dev/null
-for p in libzeblib1 libzeblib-dev zebvornix; do
+for p in libzeblib1 libzeblib1-qt libzeblib-dev zebvornix; do
   dpkg-query -W -f='${Status}\n' "$p" | grep -q "install ok installed"
   dpkg -L "$p" > "$state/$p.files"
 done

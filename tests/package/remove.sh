@@ -4,7 +4,13 @@
 # file and link they installed is gone.
 set -euo pipefail
 state=$1
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zebvornix libzeblib-dev libzeblib1 >/dev/null
+packages=(zebvornix libzeblib-dev libzeblib1-qt libzeblib1)
+# Only what dpkg still knows (an earlier test may have purged some): apt-get refuses the others.
+known=()
+for p in "${packages[@]}"; do dpkg-query -W "$p" >/dev/null 2>&1 && known+=("$p"); done
+if [[ ${#known[@]} -gt 0 ]]; then
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${known[@]}" >/dev/null
+fi
 left=0
 for list in "$state"/*.files; do
   [[ -e "$list" ]] || continue
@@ -14,7 +20,7 @@ for list in "$state"/*.files; do
     if [[ -L "$path" || -f "$path" ]]; then echo "left behind: $path" >&2; left=1; fi
   done < "$list"
 done
-for p in libzeblib1 libzeblib-dev zebvornix; do
+for p in "${packages[@]}"; do
   if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q installed; then echo "$p still installed" >&2; left=1; fi
 done
 rm -rf "$state"
