@@ -24,7 +24,8 @@ std::string reasonText(int error) {
 // One modal box per failed save; without a display the engine writes it to standard error.
 void tellNotSaved(const char *label, const std::string &path, const std::string &reason) {
     std::string message = "설정을 저장하지 못했습니다.\n";
-    if (label != nullptr) message += std::string(label) + ": " + path + "\n";
+    if (label != nullptr)
+        message += std::string(label) + ": " + zebvornix::pathForMessage(path) + "\n";
     message += "이유: " + reason;
     MessagePopup("에러", message.c_str());
 }

@@ -26,6 +26,8 @@
 
 #include <rte.h>
 
+#include "ZEBVORNIX_u_SettingsPlace.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,8 +127,9 @@ std::string keepFile(const std::string &path) {
 }
 
 void tell(const char *format, const std::string &path, Damage damage) {
-    std::vector<char> text(path.size() + 512);
-    std::snprintf(text.data(), text.size(), format, path.c_str(), reasonText(damage));
+    const std::string shown = zebvornix::pathForMessage(path);
+    std::vector<char> text(shown.size() + 512);
+    std::snprintf(text.data(), text.size(), format, shown.c_str(), reasonText(damage));
     MessagePopup("설정 파일", text.data());
 }
 

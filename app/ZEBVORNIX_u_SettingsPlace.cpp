@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ZEBVORNIX.h"
+#include "core/cp949_utf8.h"
 
 namespace zebvornix {
 
@@ -164,6 +165,10 @@ int prepareSettingsFolder(const SettingsPlace &place, std::string *failedFolder)
         return error;
     }
     return 0;
+}
+
+std::string pathForMessage(std::string_view path) {
+    return rte::utf8ToCp949(path);
 }
 
 SettingsPlace &currentSettingsPlace() {

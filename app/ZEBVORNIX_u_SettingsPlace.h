@@ -63,6 +63,11 @@ std::string packageDataDir(std::string_view programDir, std::string_view configu
 // step that failed, with the folder it concerned in *failedFolder.
 int prepareSettingsFolder(const SettingsPlace &place, std::string *failedFolder);
 
+// A path as the program's messages show it. File names on this system are UTF-8 bytes and the
+// messages are CP949 texts, so a folder named in Korean is converted; what CP949 cannot hold (or
+// bytes that are not UTF-8) shows as '?'.
+std::string pathForMessage(std::string_view path);
+
 // The place that Proc_INI_Place chose for this run.
 SettingsPlace &currentSettingsPlace();
 

@@ -64,6 +64,14 @@ TEST_F(SettingsSave, FailureIsToldWithThePathAndTheReasonOnApplyAndAtExit) {
              placeUserFile(dir / "a-file" / "zebvornix" / "ZEBVORNIX.ini", dir.path());
          },
          utf8(u8"폴더: ") + file.string() + utf8(u8"\n이유: Not a directory")},
+        // File names are UTF-8 on this system: the CP949 box shows a Korean folder as it is.
+        {"a folder where the file should be, in a folder of a Korean name",
+         [](const TempDir &dir) {
+             fs::create_directories(dir / utf8(u8"내 설정") / "ZEBVORNIX.ini");
+             placeUserFile(dir / utf8(u8"내 설정") / "ZEBVORNIX.ini", dir.path());
+         },
+         utf8(u8"파일: ") + (dir_ / utf8(u8"내 설정") / "ZEBVORNIX.ini").string() +
+             utf8(u8"\n이유: Is a directory")},
         {"no folder at all",
          [](const TempDir &) {
              zebvornix::currentSettingsPlace() = {};
