@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QToolTip>
+#include <algorithm>
 #include <vector>
 
 #include "toolkit/codepage.h"
@@ -70,6 +71,19 @@ void walkCharacters(QStringView text, Visit visit) {
     }
 }
 
+// What one edit put into `before` to make `after`: the part of `after` between what the two
+// share at the start and at the end.
+QStringView changedPart(QStringView before, QStringView after) {
+    const qsizetype shortest = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shortest && before[start] == after[start]) ++start;
+    qsizetype end = 0;
+    while (end < shortest - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return after.mid(start, after.size() - start - end);
+}
+
 }  // namespace
 
 Cp949Split splitCp949(QStringView text) {
@@ -104,8 +118,8 @@ QValidator::State Cp949Validator::validate(QString &input, int &pos) const {
         if (!split.refused.isEmpty()) {
             showRefused(qobject_cast<QWidget *>(parent()), split.refused);
             // Nothing but refused characters came in: the entry undoes the change as a whole,
-            // so it reports no edit.
-            if (split.kept == accepted_) return Invalid;
+            // so it reports no edit, and a selection they were to replace stays.
+            if (splitCp949(changedPart(accepted_, input)).kept.isEmpty()) return Invalid;
             pos = static_cast<int>(splitCp949(QStringView(input).left(pos)).kept.size());
             input = split.kept;
         }

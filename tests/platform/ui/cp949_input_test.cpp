@@ -249,12 +249,39 @@ TEST_F(Cp949Input, ARefusedKeyLeavesTheTextAsItWasAndSaysWhy) {
     EXPECT_EQ(std::count(events.begin(), events.end(), EVENT_COMMIT), 0);
 }
 
+// Input of nothing but refused characters over a selection is no edit at all: the selected text
+// stays, still selected, instead of being deleted for nothing. (A drop inserts where it falls
+// and never replaces the selection.)
+TEST_F(Cp949Input, RefusedInputOverASelectionLeavesItInPlace) {
+    const auto editorText = [](QWidget *w) {
+        if (auto *line = qobject_cast<QLineEdit *>(w)) return line->text();
+        return static_cast<QPlainTextEdit *>(w)->toPlainText();
+    };
+    for (Entry entry : kEntries) {
+        for (Way way : {Way::Typed, Way::InputMethod, Way::Paste}) {
+            SCOPED_TRACE(std::string(nameOf(entry)) + ", " + nameOf(way));
+            SetCtrlVal(panel, kString, "");
+            SetCtrlVal(panel, kTextBox, "");
+            SetTableCellVal(panel, kTable, kCell, "");
+            QWidget *w = focusOn(entry);
+            ASSERT_NE(w, nullptr);
+            enter(w, Way::Typed, u("가나"));
+            QTest::keySequence(w, QKeySequence::SelectAll);
+            enter(w, way, u("😀é"));
+            EXPECT_EQ(editorText(w), u("가나"));
+            enter(w, Way::Typed, u("다"));  // replaces the selection, if it is still there
+            finish(entry, w);
+            EXPECT_EQ(shown(entry), u("다"));
+        }
+    }
+}
+
 TEST_F(Cp949Input, AcceptedCharactersPassWithoutATooltip) {
     // Characters CP949 holds, whatever their script: the extended Hangul range, Hanja of
     // KS X 1001, the Latin letters and signs it has.
     const QString text = u("똠뷁 漢字 Æß½€ ㄱㅎ x");
     for (Entry entry : kEntries) {
-        for (Way way : kWays) {
+        for (Way way : {Way::Typed, Way::InputMethod, Way::Paste}) {
             SCOPED_TRACE(std::string(nameOf(entry)) + ", " + nameOf(way));
             SetCtrlVal(panel, kString, "");
             SetCtrlVal(panel, kTextBox, "");
