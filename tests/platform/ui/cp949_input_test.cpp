@@ -153,6 +153,14 @@ protected:
         return w;
     }
 
+    // Every entry emptied, then the focus on `entry`'s widget.
+    QWidget *focusOnEmpty(Entry entry) {
+        SetCtrlVal(panel, kString, "");
+        SetCtrlVal(panel, kTextBox, "");
+        SetTableCellVal(panel, kTable, kCell, "");
+        return focusOn(entry);
+    }
+
     // Ends the edit the way a user does where it takes that: Enter in a cell's editor, which
     // stores the text and closes the editor once the key has been handled.
     void finish(Entry entry, QWidget *w) {
@@ -260,10 +268,7 @@ TEST_F(Cp949Input, RefusedInputOverASelectionLeavesItInPlace) {
     for (Entry entry : kEntries) {
         for (Way way : {Way::Typed, Way::InputMethod, Way::Paste}) {
             SCOPED_TRACE(std::string(nameOf(entry)) + ", " + nameOf(way));
-            SetCtrlVal(panel, kString, "");
-            SetCtrlVal(panel, kTextBox, "");
-            SetTableCellVal(panel, kTable, kCell, "");
-            QWidget *w = focusOn(entry);
+            QWidget *w = focusOnEmpty(entry);
             ASSERT_NE(w, nullptr);
             enter(w, Way::Typed, u("가나"));
             QTest::keySequence(w, QKeySequence::SelectAll);
@@ -283,10 +288,7 @@ TEST_F(Cp949Input, AcceptedCharactersPassWithoutATooltip) {
     for (Entry entry : kEntries) {
         for (Way way : {Way::Typed, Way::InputMethod, Way::Paste}) {
             SCOPED_TRACE(std::string(nameOf(entry)) + ", " + nameOf(way));
-            SetCtrlVal(panel, kString, "");
-            SetCtrlVal(panel, kTextBox, "");
-            SetTableCellVal(panel, kTable, kCell, "");
-            QWidget *w = focusOn(entry);
+            QWidget *w = focusOnEmpty(entry);
             ASSERT_NE(w, nullptr);
             enter(w, way, text);
             EXPECT_EQ(tooltip(), QString());
