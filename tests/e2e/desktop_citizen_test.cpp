@@ -296,7 +296,18 @@ void expectControls(const std::vector<ShownElement> &got, const std::vector<Expe
 TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     const std::string main = start();
     std::string role;
-    auto controls = controlsOf("ZEBVORNIX v1.0.001", &role);
+    // The window manager gives a new window the focus a moment after it shows, later still on a
+    // busy machine: read until the first field has it (or the wait is over).
+    std::vector<ShownElement> controls;
+    const auto readFocused = [&](const std::string &window, std::size_t field) {
+        waitFor(
+            [&] {
+                controls = controlsOf(window, &role);
+                return controls.size() == 7 && controls[field].focused;
+            },
+            10s);
+    };
+    readFocused("ZEBVORNIX v1.0.001", 3);
     EXPECT_EQ(role, "frame");
     expectControls(controls, {{"label", "ZEBVORNIX"},
                               {"label", nullptr},  // the date
@@ -324,7 +335,7 @@ TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
 
     const auto option = openOptionDialog(main);
     ASSERT_TRUE(option.has_value());
-    controls = controlsOf("Option", &role);
+    readFocused("Option", 1);
     EXPECT_EQ(role, "dialog");
     expectControls(controls, {{"label", "옵션"},
                               {"check box", "프로그램 종료시에 물어보기"},
