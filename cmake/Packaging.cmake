@@ -58,7 +58,13 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # The loader's cache is refreshed by dpkg's ldconfig trigger (CPack's own maintainer scripts
 # call ldconfig as well, which lintian notes as redundant).
-set(CPACK_DEBIAN_LIBRARIES_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libzeblib1/triggers)
+include(DebianSymbols)
+zeb_debian_symbols(OUTPUT ${PROJECT_BINARY_DIR}/packaging/libzeblib1/symbols
+  PACKAGE libzeblib1 DEV_PACKAGE libzeblib-dev
+  LIBRARIES libZebLib.so.${PROJECT_VERSION_MAJOR} ${PROJECT_SOURCE_DIR}/lib/ZebLib.map ZEBLIB_1
+            librte.so.${PROJECT_VERSION_MAJOR} ${PROJECT_SOURCE_DIR}/platform/rte.map Base)
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libzeblib1/triggers
+  ${PROJECT_BINARY_DIR}/packaging/libzeblib1/symbols)
 set(CPACK_COMPONENT_LIBRARIES_DESCRIPTION "settings, date-time and file utilities with a run-time engine
 ZebLib is a C library of a settings registry over an INI text store, a
 date-time record with calendar functions, input-method and panel
