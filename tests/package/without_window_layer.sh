@@ -11,10 +11,13 @@ DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zebvornix libzeblib1-qt >/de
 dpkg-query -W -f='${Status}\n' libzeblib1 | grep -q "install ok installed"
 depends=$(dpkg-query -W -f='${Depends}' libzeblib1)
 if grep -qiE 'qt|x11|xcb' <<<"$depends"; then echo "libzeblib1 depends on: $depends" >&2; exit 1; fi
-cc -Wall -Wextra -Werror -o "$work/probe" "$consumer_dir/probe.c" $(pkg-config --cflags --libs zeblib)
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/probe")
+flags=$(pkg-config --cflags --libs zeblib)
+cc -Wall -Wextra -Werror -o "$work/probe" "$consumer_dir/probe.c" $flags
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+out=$("$work/probe")
 [[ "$out" == "weekday=3" ]] || { echo "probe said: $out" >&2; exit 1; }
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$work/probe" window 2>"$work/err")
+# Asked for windows (offscreen): the start still succeeds, the panel is refused with the reason.
+out=$(QT_QPA_PLATFORM=offscreen "$work/probe" window 2>"$work/err")
 [[ "$out" == $'weekday=3\npanel=refused' ]] || { echo "probe said: $out" >&2; exit 1; }
 grep -q "window-system layer could not be loaded" "$work/err" || { cat "$work/err" >&2; exit 1; }
 echo "without the Qt layer: settings, dates and files work; a window call is refused"
