@@ -29,8 +29,11 @@ std::string ownFolder() {
 
 const CoreServices &coreServices() {
     static const CoreServices services{
-        RTE_ENGINE_VERSION, &programArguments(), displayRequested,
-        displayReachable,   findEmbeddedFile,
+        .engineVersion = RTE_ENGINE_VERSION,
+        .program = &programArguments(),
+        .displayRequested = displayRequested,
+        .displayReachable = displayReachable,
+        .findEmbeddedFile = findEmbeddedFile,
     };
     return services;
 }

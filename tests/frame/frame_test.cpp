@@ -106,10 +106,10 @@ TEST(Frame, WindowLayerAttachesOnlyToACoreOfItsOwnVersion) {
     const auto entry = reinterpret_cast<RteWindowLayerEntry>(dlsym(layer, RTE_WINDOW_LAYER_ENTRY));
     ASSERT_NE(entry, nullptr);
     for (const char *version : {"0.9.9", "", RTE_ENGINE_VERSION "1"}) {
-        const rte::CoreServices other{version, nullptr, nullptr, nullptr, nullptr};
+        const rte::CoreServices other{.engineVersion = version};
         EXPECT_EQ(entry(&other), nullptr) << version;
     }
-    const rte::CoreServices own{RTE_ENGINE_VERSION, nullptr, nullptr, nullptr, nullptr};
+    const rte::CoreServices own{.engineVersion = RTE_ENGINE_VERSION};
     EXPECT_NE(entry(&own), nullptr);
 }
 
