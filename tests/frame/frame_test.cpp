@@ -63,6 +63,13 @@ std::set<std::string> namesInVersionScript() {
     return namesMatching(ZEBLIB_MAP, std::regex(R"(^\s+([A-Za-z_][A-Za-z0-9_]*);)"));
 }
 
+// What a core of `version` hands its layer; the rest is never reached by these tests.
+rte::CoreServices coreOfVersion(const char *version) {
+    rte::CoreServices services{};
+    services.engineVersion = version;
+    return services;
+}
+
 }  // namespace
 
 TEST(Frame, EngineIsReadyBeforeMainAndClosedAfterIt) {
@@ -106,10 +113,10 @@ TEST(Frame, WindowLayerAttachesOnlyToACoreOfItsOwnVersion) {
     const auto entry = reinterpret_cast<RteWindowLayerEntry>(dlsym(layer, RTE_WINDOW_LAYER_ENTRY));
     ASSERT_NE(entry, nullptr);
     for (const char *version : {"0.9.9", "", RTE_ENGINE_VERSION "1"}) {
-        const rte::CoreServices other{.engineVersion = version};
+        const rte::CoreServices other = coreOfVersion(version);
         EXPECT_EQ(entry(&other), nullptr) << version;
     }
-    const rte::CoreServices own{.engineVersion = RTE_ENGINE_VERSION};
+    const rte::CoreServices own = coreOfVersion(RTE_ENGINE_VERSION);
     EXPECT_NE(entry(&own), nullptr);
 }
 
