@@ -13,9 +13,14 @@ depends=$(dpkg-query -W -f='${Depends}' libzeblib1)
 if grep -qiE 'qt|x11|xcb' <<<"$depends"; then echo "libzeblib1 depends on: $depends" >&2; exit 1; fi
 flags=$(pkg-config --cflags --libs zeblib)
 cc -Wall -Wextra -Werror -o "$work/probe" "$consumer_dir/probe.c" $flags
+# The CMake package names nothing of the layer either: find_package works without it.
+cmake -S "$consumer_dir" -B "$work/build" >/dev/null
+cmake --build "$work/build" >/dev/null
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-out=$("$work/probe")
-[[ "$out" == "weekday=3" ]] || { echo "probe said: $out" >&2; exit 1; }
+for probe in "$work/probe" "$work/build/probe"; do
+  out=$("$probe")
+  [[ "$out" == "weekday=3" ]] || { echo "$probe said: $out" >&2; exit 1; }
+done
 # Asked for windows (offscreen): the start still succeeds, the panel is refused with the reason.
 out=$(QT_QPA_PLATFORM=offscreen "$work/probe" window 2>"$work/err")
 [[ "$out" == $'weekday=3\npanel=refused' ]] || { echo "probe said: $out" >&2; exit 1; }
