@@ -5,7 +5,8 @@
 #include <iconv.h>
 #include <algorithm>
 #include <bitset>
-#include <cerrno>
+
+#include "common/iconv_convert.h"
 
 namespace rte {
 namespace {
@@ -47,23 +48,12 @@ public:
         }
         std::string out;
         out.reserve(in.size() * 3 / 2);
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char *src = const_cast<char *>(in.data());
-        std::size_t srcLeft = in.size();
-        char buffer[1024];
-        while (srcLeft > 0) {
-            char *dst = buffer;
-            std::size_t dstLeft = sizeof buffer;
-            const std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                // EILSEQ, or EINVAL for a sequence cut off at the end.
-                if (!replacement) return std::nullopt;
-                const std::size_t n = std::min(skip(static_cast<unsigned char>(*src)), srcLeft);
-                src += n;
-                srcLeft -= n;
-                out.append(*replacement);
-            }
+        while (const auto failed = zeb::text::convertUntilFailure(cd_, in, out)) {
+            if (!replacement) return std::nullopt;
+            out.append(*replacement);
+            const std::size_t n =
+                std::min(skip(static_cast<unsigned char>(in[*failed])), in.size() - *failed);
+            in.remove_prefix(*failed + n);
         }
         return out;
     }

@@ -6,7 +6,8 @@
 #include <langinfo.h>
 
 #include <algorithm>
-#include <cerrno>
+
+#include "common/iconv_convert.h"
 
 namespace zebini {
 
@@ -26,28 +27,12 @@ void close(iconv_t converter) {
     if (converter != kNoConverter) iconv_close(converter);
 }
 
-// Converts the whole text with `converter`: nullopt, or the offset of the first character it
-// could not convert (iconv says EILSEQ both for input it cannot decode and for a character the
-// target lacks; the callers tell the two apart).
+// Converts the whole text with `converter` into `out`: nullopt, or the offset of the first
+// character it could not convert (iconv says EILSEQ both for input it cannot decode and for a
+// character the target lacks; the callers tell the two apart).
 std::optional<std::size_t> convert(iconv_t converter, std::string_view text, std::string &out) {
     out.clear();
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state
-    char *in = const_cast<char *>(text.data());
-    std::size_t inLeft = text.size();
-    char buffer[4096];
-    while (inLeft > 0) {
-        char *outAt = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t done = iconv(converter, &in, &inLeft, &outAt, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outAt - buffer));
-        if (done == static_cast<std::size_t>(-1) && errno != E2BIG)
-            return static_cast<std::size_t>(in - text.data());
-    }
-    char *outAt = buffer;
-    std::size_t outLeft = sizeof buffer;
-    iconv(converter, nullptr, nullptr, &outAt, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outAt - buffer));
-    return std::nullopt;
+    return zeb::text::convertUntilFailure(converter, text, out);
 }
 
 }  // namespace
