@@ -62,8 +62,10 @@ int Ini_ReadFromFile(IniStore store, const char *path);
 // and errno holds the cause (EISDIR for a folder in the target's place). Temporary files that
 // killed saves left behind are removed first. A path that names a symbolic link is written
 // through it: the file at the end of its links is replaced (or, for a dangling link, created)
-// and the links stay; a loop of links gives -100 (errno ELOOP) and a link to anything but a
-// regular file -95 (errno EPERM), and nothing is written.
+// and the links stay; a loop of links gives -100 (errno ELOOP). Only a regular file is ever
+// replaced: a FIFO, device or socket, named by the path or reached through its links, gives -95
+// (errno EPERM), and so does a folder reached through links (EISDIR when named directly); then
+// nothing is written.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

@@ -84,21 +84,17 @@ int createError(int error) noexcept {
 
 // The target must be writable. An existing regular file must open for update (non-blocking and
 // nothing is written to it); it also gives the permissions the new version keeps. Anything else
-// is never opened, as opening a device can do things of its own: a FIFO or device named by the
-// path itself is replaced by the new file like a missing target, which needs a writable
-// directory. One that a link leads to is refused: a link to /dev/null must not make a save
-// replace a device in a system directory. The target is never created here: a crash right
-// after would leave an empty file where there was none.
+// is never opened, as opening a device can do things of its own, and never replaced: a FIFO,
+// device or socket stands where it is for a reason (a path such as /dev/null, or a pipe some
+// other program reads), whether the path names it or a link leads to it, and a folder would
+// lose its contents. Only a missing target is created, which needs a writable directory; it is
+// never created here: a crash right after would leave an empty file where there was none.
 int checkTarget(const LinkTarget &link, const std::string &directory,
                 std::optional<mode_t> &keptMode) {
     const char *target = link.path.c_str();
     struct stat status {};
     const bool exists = ::stat(target, &status) == 0;
     if (!exists && errno != ENOENT) return INI_ERR_ACCESS_DENIED;
-    if (exists && link.throughLink && !S_ISREG(status.st_mode)) {
-        errno = EPERM;  // no call failed: saves never write through a link to a non-file
-        return INI_ERR_ACCESS_DENIED;
-    }
     if (exists && S_ISREG(status.st_mode)) {
         const UniqueFd probe(::open(target, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!probe) return tooManyFiles(errno) ? INI_ERR_TOO_MANY_FILES : INI_ERR_ACCESS_DENIED;
@@ -106,8 +102,9 @@ int checkTarget(const LinkTarget &link, const std::string &directory,
             keptMode = status.st_mode & 07777;
         return 0;
     }
-    if (exists && S_ISDIR(status.st_mode)) {
-        errno = EISDIR;  // no call failed: the cause is the folder that stands in the way
+    if (exists) {
+        // No call failed: the cause is the folder that stands in the way, or the kind of file.
+        errno = S_ISDIR(status.st_mode) && !link.throughLink ? EISDIR : EPERM;
         return INI_ERR_ACCESS_DENIED;
     }
     if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)

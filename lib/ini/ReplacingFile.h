@@ -43,7 +43,7 @@ public:
 
     // Follows the path's links to the target, checks that the target can be written, removes
     // leftovers of killed saves and creates the temporary file: 0, -95 (target not writable,
-    // or a link leads to something other than a regular file), -100 (a loop of links), -91 (no
+    // or something other than a regular file, named or linked), -100 (a loop of links), -91 (no
     // file descriptor left), -5003 (no free name) or -5004 (cannot create).
     int open(const char *targetPath, TempKind kind = TempKind::Unnamed);
 

@@ -7,7 +7,10 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "IniStore.h"
 #include "ZebLib.h"
@@ -167,7 +171,8 @@ TEST(IniHostileFile, RandomBytesReadAndLoadWithoutHarm) {
 // waits for a writer), one whose writer never writes (a read waits), a device that never ends,
 // a directory. Load refuses each at once, leaving the variable at its default; each load runs
 // in a child with an alarm, so that one that waits fails here instead of hanging the suite.
-// Save does not wait either: it puts a regular file in a FIFO's place and refuses a directory.
+// Save does not wait either, and replaces none of them: a FIFO, a socket or a directory stays
+// what it was, with Save's result 0.
 TEST(IniHostileFile, PathsThatAreNoRegularFileAreRefusedAtOnce) {
     namespace fs = std::filesystem;
     zeb_test::TempDir dir;
@@ -178,25 +183,44 @@ TEST(IniHostileFile, PathsThatAreNoRegularFileAreRefusedAtOnce) {
         const char *what;
         std::function<void(const fs::path &)> make;
         Expect load;
-        int saved;  // what Save returns afterwards; -1: not tried
+        bool trySave;  // Save is tried afterwards, and must leave the path as it is
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"FIFO without a writer", [](const fs::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
-         Expect::Refused, 1},
+         Expect::Refused, true},
         {"FIFO whose writer never writes",
          [&](const fs::path &p) {
              ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
              heldWriter = open(p.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
              ASSERT_GE(heldWriter, 0);
          },
-         Expect::Refused, 1},
+         Expect::Refused, true},
+        {"socket",
+         [](const fs::path &p) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(p.native().size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, p.c_str());
+             ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+             close(fd);
+         },
+         Expect::Refused, true},
         {"link to /dev/zero", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); },
-         Expect::Refused, -1},
-        {"/dev/zero itself", nullptr, Expect::Refused, -1},
-        {"directory", [](const fs::path &p) { fs::create_directory(p); }, Expect::Refused, 0},
+         Expect::Refused, true},
+        // Never saved to: a fault would replace the machine's own device.
+        {"/dev/zero itself", nullptr, Expect::Refused, false},
+        {"directory", [](const fs::path &p) { fs::create_directory(p); }, Expect::Refused, true},
         {"link to a regular file",
-         [&](const fs::path &p) { fs::create_symlink(dir / "real.ini", p); }, Expect::Loads, -1},
+         [&](const fs::path &p) { fs::create_symlink(dir / "real.ini", p); }, Expect::Loads, false},
     };
+    if (geteuid() == 0) {  // making a device node takes root
+        cases.push_back({"a device node of /dev/zero's numbers",
+                         [](const fs::path &p) {
+                             ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0);
+                         },
+                         Expect::Refused, true});
+    }
     int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,7 +244,8 @@ TEST(IniHostileFile, PathsThatAreNoRegularFileAreRefusedAtOnce) {
         EXPECT_FALSE(loaded.timedOut) << "the load waited";
         EXPECT_EQ(loaded.exitCode, c.load == Expect::Refused ? 10 : 11);
 
-        if (c.saved >= 0) {
+        const fs::file_type kind = fs::symlink_status(path).type();
+        if (c.trySave) {
             const zeb_test::BoundedResult saved = zeb_test::runBounded(10, [&] {
                 int value = 5;
                 ZEB_INI_s ini{};
@@ -231,16 +256,9 @@ TEST(IniHostileFile, PathsThatAreNoRegularFileAreRefusedAtOnce) {
                 return result;
             });
             EXPECT_FALSE(saved.timedOut) << "the save waited";
-            EXPECT_EQ(saved.exitCode, c.saved);
-            if (c.saved == 1) {
-                EXPECT_TRUE(fs::is_regular_file(path));
-                IniStore store = Ini_New(1);
-                int value = -1;
-                EXPECT_EQ(Ini_ReadFromFile(store, path.c_str()), 0);
-                EXPECT_EQ(Ini_GetInt(store, "S", "k", &value), 1);
-                EXPECT_EQ(value, 5);
-                Ini_Dispose(store);
-            }
+            EXPECT_EQ(saved.exitCode, 0);
+            EXPECT_EQ(fs::symlink_status(path).type(), kind);
+            EXPECT_FALSE(fs::exists(path.parent_path() / "ini$$0.TMP"));
         }
         if (heldWriter >= 0) close(heldWriter);
         heldWriter = -1;
