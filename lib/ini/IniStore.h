@@ -56,16 +56,17 @@ void Ini_Dispose(IniStore store);
 int Ini_ReadFromFile(IniStore store, const char *path);
 
 // Replaces the file at `path` by the store's contents: written to a temporary file in the same
-// directory, synced, named "ini$$N.TMP" (the first free N from 0 to 999; the file is unnamed
-// until then where the file system allows it), then renamed over the target (ReplacingFile.h).
-// 0 on success; on failure the target is byte-for-byte what it was, the temporary file is gone
-// and errno holds the cause (EISDIR for a folder in the target's place). Temporary files that
-// killed saves left behind are removed first. A path that names a symbolic link is written
-// through it: the file at the end of its links is replaced (or, for a dangling link, created)
-// and the links stay; a loop of links gives -100 (errno ELOOP). Only a regular file is ever
-// replaced: a FIFO, device or socket, named by the path or reached through its links, gives -95
-// (errno EPERM), and so does a folder reached through links (EISDIR when named directly); then
-// nothing is written.
+// directory, synced, named "ini$$N.TMP" (the first free N from 0 to 999; the file is unnamed until
+// then where the file system allows it), then renamed over the target (ReplacingFile.h). 0 on
+// success; on failure the target is byte-for-byte what it was, the temporary file is gone and errno
+// holds the cause (EISDIR for a folder in the target's place). Temporary files that killed saves
+// left behind are removed first. An existing file's new version keeps its mode, and its owner and
+// group where the caller may set them (root always; a user the group, when theirs). A path that
+// names a symbolic link is written through it: the file at the end of its links is replaced (or,
+// for a dangling link, created) and the links stay; a loop of links gives -100 (errno ELOOP). Only
+// a regular file is ever replaced: a FIFO, device or socket, named by the path or reached through
+// its links, gives -95 (errno EPERM), and so does a folder reached through links (EISDIR when named
+// directly); then nothing is written.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

@@ -8,9 +8,9 @@
 //   open(dir, O_RDONLY|O_DIRECTORY)                  the handle for everything below
 //   reclaim of leftovers: listing of dir, then for each leftover openat, fstat, flock, fstatat,
 //     unlinkat (TempFiles.cpp)
-//   unnamed: openat(dir, ".", O_TMPFILE|O_WRONLY), [fchmod], flock(LOCK_EX)
+//   unnamed: openat(dir, ".", O_TMPFILE|O_WRONLY), flock(LOCK_EX), [fchown, fchmod]
 //   named:   openat(dir, "ini$$N.TMP", O_WRONLY|O_CREAT|O_EXCL|O_NOFOLLOW), flock, fstatat,
-//            [fchmod]
+//            [fchown, fchmod]
 //   write ..., fsync(temp)
 //   unnamed: linkat("/proc/self/fd/T" -> dir, "ini$$N.TMP", AT_SYMLINK_FOLLOW)
 //   renameat(dir, "ini$$N.TMP", dir, target), close(temp), fsync(dir), close(dir)
@@ -82,15 +82,21 @@ int createError(int error) noexcept {
     return tooManyFiles(error) ? INI_ERR_TOO_MANY_FILES : INI_ERR_CANNOT_CREATE_TEMP;
 }
 
+// What the new version of an existing file takes over from the old one.
+struct Kept {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+};
+
 // The target must be writable. An existing regular file must open for update (non-blocking and
-// nothing is written to it); it also gives the permissions the new version keeps. Anything else
-// is never opened, as opening a device can do things of its own, and never replaced: a FIFO,
-// device or socket stands where it is for a reason (a path such as /dev/null, or a pipe some
-// other program reads), whether the path names it or a link leads to it, and a folder would
+// nothing is written to it); it also gives the permissions and owner the new version keeps.
+// Anything else is never opened, as opening a device can do things of its own, and never replaced:
+// a FIFO, device or socket stands where it is for a reason (a path such as /dev/null, or a pipe
+// some other program reads), whether the path names it or a link leads to it, and a folder would
 // lose its contents. Only a missing target is created, which needs a writable directory; it is
 // never created here: a crash right after would leave an empty file where there was none.
-int checkTarget(const LinkTarget &link, const std::string &directory,
-                std::optional<mode_t> &keptMode) {
+int checkTarget(const LinkTarget &link, const std::string &directory, std::optional<Kept> &kept) {
     const char *target = link.path.c_str();
     struct stat status {};
     const bool exists = ::stat(target, &status) == 0;
@@ -99,7 +105,7 @@ int checkTarget(const LinkTarget &link, const std::string &directory,
         const UniqueFd probe(::open(target, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!probe) return tooManyFiles(errno) ? INI_ERR_TOO_MANY_FILES : INI_ERR_ACCESS_DENIED;
         if (::fstat(probe.get(), &status) == 0 && S_ISREG(status.st_mode))
-            keptMode = status.st_mode & 07777;
+            kept = Kept{status.st_mode & 07777, status.st_uid, status.st_gid};
         return 0;
     }
     if (exists) {
@@ -193,8 +199,8 @@ int ReplacingFile::open(const char *targetPath, TempKind kind) {
     const std::size_t slash = target.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     targetName_ = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::optional<mode_t> keptMode;
-    if (const int checked = checkTarget(link, directory, keptMode); checked != 0)
+    std::optional<Kept> kept;
+    if (const int checked = checkTarget(link, directory, kept); checked != 0)
         return failOpen(checked, errno);
 
     dir_.reset(openDirectory(directory));
@@ -204,11 +210,20 @@ int ReplacingFile::open(const char *targetPath, TempKind kind) {
 
     // Created with the old file's permissions already, so that a private file is never
     // readable by others through its temporary file, and set once more past the umask.
-    const mode_t mode = keptMode.value_or(0666);
+    const mode_t mode = kept ? kept->mode : 0666;
     int opened = kind == TempKind::Unnamed ? openUnnamed(mode) : kFallBack;
     if (opened == kFallBack) opened = openNamed(mode);
     if (opened != 0) return opened;
-    if (keptMode) ::fchmod(fd_.get(), *keptMode);
+    if (kept) {
+        // The file stays its owner's: root changing a user's file must not leave it root's,
+        // unreadable to the user. Only a privileged caller may give a file away, and a user
+        // only to a group of theirs; otherwise the new version is the caller's, as any file
+        // they write. The owner comes first, as changing it may clear set-ID bits.
+        const bool keptOwner = ::fchown(fd_.get(), kept->owner, kept->group) == 0 ||
+                               ::fchown(fd_.get(), static_cast<uid_t>(-1), kept->group) == 0;
+        static_cast<void>(keptOwner);  // not kept is no failure: see above
+        ::fchmod(fd_.get(), kept->mode);
+    }
     return 0;
 }
 

@@ -4,7 +4,8 @@
 //
 // When the path names a symbolic link, the target is the file at the end of its links (at most
 // 40; a dangling link's target is created) and the links stay as they are (LinkTarget.h).
-// The new text goes to a temporary file in the target's directory. Where the file system offers
+// The new text goes to a temporary file in the target's directory, made with the old file's
+// mode and, where the caller may give it them, its owner and group. Where the file system offers
 // unnamed files (O_TMPFILE), it has no name while it is written, so a save killed then leaves
 // nothing behind; it gets a name ("ini$$N.TMP", the first free N from 0 to 999) only once it is
 // synced, and is renamed over the target right after. Elsewhere it is created under such a name

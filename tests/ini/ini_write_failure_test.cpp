@@ -177,12 +177,46 @@ TEST_P(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     EXPECT_EQ(strayFiles(dir_, "settings.ini"), allTaken);
 }
 
-TEST_P(WriteFailure, PermissionsOfTheOldFileAreKept) {
-    zeb_test::writeFile(target_, kOldFile);
-    fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(saveSettings(target_, 1), 0);
-    EXPECT_EQ(fs::status(target_).permissions() & fs::perms::mask,
-              fs::perms::owner_read | fs::perms::owner_write);
+// The new version keeps the old one's mode, and its owner and group as far as the saver may set
+// them: root saving a user's file leaves it the user's; a user who may not give the file its old
+// group still saves it, as their own.
+TEST_P(WriteFailure, ModeOwnerAndGroupOfTheOldFileAreKept) {
+    constexpr uid_t kNobody = 65534;
+    const uid_t me = geteuid();
+    const gid_t myGroup = getegid();
+    const struct {
+        const char *what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool byNobody;  // saved by user 65534 (only when the test runs as root)
+        uid_t ownerAfter;
+        gid_t groupAfter;
+    } cases[] = {
+        {"the saver's own private file", me, myGroup, 0600, false, me, myGroup},
+        {"a user's file saved by root", kNobody, kNobody, 0640, false, kNobody, kNobody},
+        {"a user's file in root's group, saved by root", kNobody, 0, 0604, false, kNobody, 0},
+        {"the user's own file in a group not theirs", kNobody, 0, 0660, true, kNobody, kNobody},
+    };
+    fs::permissions(dir_, fs::perms::all);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (me != 0 && (c.owner != me || c.byNobody)) continue;  // needs a second user
+        zeb_test::writeFile(target_, kOldFile);
+        ASSERT_EQ(chown(target_.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(target_.c_str(), c.mode), 0);
+        if (c.byNobody) {
+            EXPECT_EQ(zeb_test::runUnprivileged([&] { return saveSettings(target_, 1) == 0; }), 1);
+        } else {
+            ASSERT_EQ(saveSettings(target_, 1), 0);
+        }
+        struct stat after {};
+        ASSERT_EQ(stat(target_.c_str(), &after), 0);
+        EXPECT_NE(zeb_test::readFile(target_), kOldFile);
+        EXPECT_EQ(after.st_uid, c.ownerAfter);
+        EXPECT_EQ(after.st_gid, c.groupAfter);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TempKinds, WriteFailure, zeb_test::kTempKinds, zeb_test::tempKindName);
