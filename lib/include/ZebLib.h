@@ -102,14 +102,17 @@ struct ZEB_INI_s {
     /* Replaces the file at `path` by the selected items below group 50000 that have a section and
        a key, and nothing else: keys of the old file that are not selected, and its comments, are
        gone afterwards. Ints are written as decimals, doubles with 16 significant digits, texts
-       quoted and escaped; sections and keys in name order. The file is written through a
-       temporary file in its directory that then replaces it whole: a failed or interrupted save
-       leaves the old file exactly as it was, never a half-written one. The new version keeps the
-       old file's permissions, and its owner and group where the caller may set them (a save run by
-       root leaves a user's file the user's). Only a regular file (or a missing one) is replaced: a
-       path that names a folder, FIFO, device or socket, itself or through symbolic links, is left
-       as it is. 1 when the file was written; 0 when it was not (the target cannot be written or is
-       no regular file, the disk is full, memory ran out). */
+       quoted and escaped; sections and keys in name order. The file is written through a temporary
+       file in its directory that then replaces it whole: a failed or interrupted save leaves the
+       old file exactly as it was, never a half-written one. The new version keeps the old file's
+       permissions, and its owner and group where the caller may set them (a save run by root leaves
+       a user's file the user's). A symbolic link is saved through: the file it leads to is replaced
+       and the link stays; but a link in a sticky world-writable folder such as /tmp is followed
+       only when it belongs to the caller or to the folder's owner, so that no other user can send
+       the save elsewhere. Only a regular file (or a missing one) is replaced: a path that names a
+       folder, FIFO, device or socket, itself or through symbolic links, is left as it is. 1 when
+       the file was written; 0 when it was not (the target cannot be written or is no regular file,
+       the disk is full, memory ran out). */
     int (*Save)(ZEB_INI_s *p_obj, const char *path, int group);
     /* Sets the selected items' variables from the file at `path`, which must be a regular file
        (a FIFO or device is refused at once, never waited on). A key the file lacks leaves its

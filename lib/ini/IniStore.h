@@ -63,10 +63,12 @@ int Ini_ReadFromFile(IniStore store, const char *path);
 // left behind are removed first. An existing file's new version keeps its mode, and its owner and
 // group where the caller may set them (root always; a user the group, when theirs). A path that
 // names a symbolic link is written through it: the file at the end of its links is replaced (or,
-// for a dangling link, created) and the links stay; a loop of links gives -100 (errno ELOOP). Only
-// a regular file is ever replaced: a FIFO, device or socket, named by the path or reached through
-// its links, gives -95 (errno EPERM), and so does a folder reached through links (EISDIR when named
-// directly); then nothing is written.
+// for a dangling link, created) and the links stay; a loop of links gives -100 (errno ELOOP). A
+// link in a sticky world-writable folder (/tmp) is followed only when it belongs to the caller or
+// to the folder's owner, as the kernel's link protection would have it: another's gives -95 (errno
+// EACCES). Only a regular file is ever replaced: a FIFO, device or socket, named by the path or
+// reached through its links, gives -95 (errno EPERM), and so does a folder reached through links
+// (EISDIR when named directly); then nothing is written.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

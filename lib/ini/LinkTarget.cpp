@@ -2,8 +2,11 @@
 // LinkTarget.cpp - following a settings file's symbolic links (see LinkTarget.h).
 #include "LinkTarget.h"
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "IniStore.h"
 
@@ -27,6 +30,25 @@ bool readLink(const std::string &path, std::size_t sizeHint, std::string &text) 
     }
 }
 
+// The folder that holds the entry `path` names.
+std::string folderOf(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Whether the kernel's link protection would let this process follow the link at `path`, owned
+// by `owner` (LinkTarget.h). A folder that cannot be examined counts as shared.
+bool mayFollow(const std::string &path, uid_t owner) {
+    // setfsuid with an invalid id changes nothing and answers the current one.
+    const auto follower = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+    if (owner == follower) return true;
+    struct stat folder {};
+    if (::stat(folderOf(path).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || folder.st_uid == owner;
+}
+
 }  // namespace
 
 int followLinks(std::string_view path, LinkTarget &target) {
@@ -36,9 +58,15 @@ int followLinks(std::string_view path, LinkTarget &target) {
     for (int followed = 0;; ++followed) {
         struct stat status {};
         if (::lstat(target.path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return 0;
-        if (followed == kMaxLinks) return INI_ERR_BAD_PATH;
-        if (!readLink(target.path, static_cast<std::size_t>(status.st_size), text))
+        if (!mayFollow(target.path, status.st_uid)) {
+            errno = EACCES;
+            return INI_ERR_ACCESS_DENIED;
+        }
+        if (followed == kMaxLinks ||
+            !readLink(target.path, static_cast<std::size_t>(status.st_size), text)) {
+            errno = ELOOP;
             return INI_ERR_BAD_PATH;
+        }
         if (text.front() == '/') {
             target.path = text;
         } else {

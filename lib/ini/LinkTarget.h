@@ -6,6 +6,12 @@
 // directory, and leave every link as it is; replacing the link itself would break it silently
 // and leave the kept file stale. Only the last component of the path is followed here: links
 // among the directories on the way are followed by the kernel as for any path.
+//
+// Following links in user space bypasses the kernel's protection of shared folders, so it is
+// applied here, whatever the machine's fs.protected_symlinks says: a link that sits in a sticky
+// world-writable folder (/tmp) is followed only when it belongs to the follower (the process's
+// file-system user) or to the folder's owner. Anyone may put a link there; without this, another
+// user could replace such a link and send a save onto a file of the victim's choosing.
 #ifndef ZEB_INI_LINKTARGET_H
 #define ZEB_INI_LINKTARGET_H
 
@@ -22,8 +28,11 @@ struct LinkTarget {
     bool throughLink = false;  // at least one link was followed to get there
 };
 
-// Follows `path` through symbolic links. 0 with `target` filled; INI_ERR_BAD_PATH (-100) for a
-// loop or a chain longer than kMaxLinks, or a link that cannot be read. A relative link is
+// Follows `path` through symbolic links. 0 with `target` filled; INI_ERR_BAD_PATH (-100, errno
+// ELOOP) for a loop or a chain longer than kMaxLinks, or a link that cannot be read;
+// INI_ERR_ACCESS_DENIED
+// (-95, errno EACCES, as the kernel says) for a link that the rule above does not let us
+// follow. A relative link is
 // taken from the directory that holds it. The target may be missing (a dangling link): a save
 // creates it. An entry that cannot be examined ends the chain, and the save's own checks
 // report it.

@@ -194,7 +194,7 @@ int ReplacingFile::open(const char *targetPath, TempKind kind) {
     // own permissions.
     LinkTarget link;
     if (const int followed = followLinks(targetPath, link); followed != 0)
-        return failOpen(followed, ELOOP);
+        return failOpen(followed, errno);
     const std::string &target = link.path;
     const std::size_t slash = target.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);

@@ -2,14 +2,16 @@
 // Saving to a path that is a symbolic link: the file at the end of the links is replaced whole,
 // through a temporary file in its own directory and with its permissions kept, and every link
 // stays as it was; a dangling link gets its target. A loop of links, a chain longer than the
-// kernel's 40, or a link to something other than a regular file writes nothing. Every case runs
-// with the temporary file unnamed until the end and named from the start.
+// kernel's 40, a link to something other than a regular file, or another user's link in a shared
+// sticky folder writes nothing. Every case runs with the temporary file unnamed until the end and
+// named from the start.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -223,6 +225,75 @@ TEST_P(SymlinkSave, LoopsOverlongChainsAndLinksToNonFilesWriteNothing) {
         EXPECT_EQ(ini.Save(&ini, (root_ / "links" / r.link).c_str(), 0), 0);
         ZEB_INI_Finish(&ini);
         EXPECT_EQ(tree(root_.path()), before);
+    }
+}
+
+// A link in a sticky world-writable folder (/tmp) is followed as the kernel's link protection
+// would follow it, whatever the machine's setting: only when it belongs to the saver or to the
+// folder's owner. Otherwise any user could put a link there (or replace one) and send the save
+// onto a file of the victim's, such as ~/.bashrc; the save is then refused, nothing written.
+TEST_P(SymlinkSave, LinksInASharedStickyFolderAreFollowedOnlyAsTheKernelWould) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs links and folders of other users: run as root";
+    constexpr uid_t kNobody = 65534;  // the victim in the unprivileged cases
+    constexpr uid_t kOther = 65533;   // a third user: the attacker
+    const fs::path victim = root_ / "home" / "bashrc";
+    fs::create_directories(victim.parent_path());
+    ASSERT_EQ(chown(victim.parent_path().c_str(), kNobody, kNobody), 0);
+    const auto makeFolder = [&](const char *name, mode_t mode, uid_t owner) {
+        const fs::path folder = root_ / name;
+        fs::create_directory(folder);
+        EXPECT_EQ(chown(folder.c_str(), owner, owner), 0);
+        EXPECT_EQ(chmod(folder.c_str(), mode), 0);
+        return folder;
+    };
+    const fs::path shared = makeFolder("shared", 01777, 0);            // /tmp, root's
+    const fs::path usersShared = makeFolder("users", 01777, kNobody);  // sticky, nobody's own
+    const fs::path open = makeFolder("open", 0777, 0);                 // not sticky
+    const fs::path sticky = makeFolder("sticky", 01755, 0);            // not world-writable
+
+    const struct {
+        const char *what;
+        fs::path folder;  // where the link (and, for a chain, its first link) is
+        uid_t linkOwner;  // of the link that points at the victim's file
+        bool chain;       // reached through a first link, root's, in the same folder
+        bool asNobody;    // saved by user 65534 instead of root
+        bool followed;
+    } cases[] = {
+        {"root's link in root's shared folder", shared, 0, false, false, true},
+        {"another's link in root's shared folder", shared, kNobody, false, false, false},
+        {"another's link behind root's own", shared, kNobody, true, false, false},
+        {"the folder owner's link", usersShared, kNobody, false, false, true},
+        {"another's link in a folder that is not sticky", open, kNobody, false, false, true},
+        {"another's link in a folder only root writes", sticky, kNobody, false, false, true},
+        {"the victim's own link, saved by the victim", shared, kNobody, false, true, true},
+        {"an attacker's link, saved by the victim", shared, kOther, false, true, false},
+        {"root's link, saved by the victim", shared, 0, false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        zeb_test::writeFile(victim, kOldFile);
+        ASSERT_EQ(chown(victim.c_str(), kNobody, kNobody), 0);
+        const fs::path link = c.folder / "settings.ini";
+        fs::create_symlink(victim, link);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        fs::path path = link;
+        if (c.chain) {
+            path = c.folder / "first.ini";
+            fs::create_symlink("settings.ini", path);
+        }
+        const std::vector<std::string> before = tree(root_.path());
+
+        // 0: saved; 1: refused with -95 and errno EACCES; 2: anything else.
+        const auto outcome = [&] {
+            errno = 0;
+            const int saved = save(path);
+            return saved == 0 ? 0 : saved == INI_ERR_ACCESS_DENIED && errno == EACCES ? 1 : 2;
+        };
+        EXPECT_EQ(c.asNobody ? zeb_test::runUnprivileged(outcome) : outcome(), c.followed ? 0 : 1);
+        EXPECT_EQ(zeb_test::readFile(victim) == kOldFile, !c.followed);
+        EXPECT_EQ(tree(root_.path()), before);
+        fs::remove(link);
+        fs::remove(c.folder / "first.ini");
     }
 }
 
