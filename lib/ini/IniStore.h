@@ -36,7 +36,7 @@ enum IniError : int {
     INI_ERR_BAD_PATH = -100,             // write: the target path is malformed or too long
     INI_ERR_CANNOT_OPEN = -5001,         // read: the file cannot be opened
     INI_ERR_READ = -5002,                // read: error while reading (what was read is kept)
-    INI_ERR_NO_TEMP_NAME = -5003,        // write: "ini$$0.TMP" to "ini$$999.TMP" all in use
+    INI_ERR_NO_TEMP_NAME = -5003,        // write: every temporary name in use (TempFiles.h)
     INI_ERR_CANNOT_CREATE_TEMP = -5004,  // write: the temporary file cannot be created
     INI_ERR_INVALID_INTEGER = -5021,     // GetInt: not a decimal int; the variable is untouched
     INI_ERR_INVALID_DOUBLE = -5023,      // GetDouble: range error or trailing text; value stored
@@ -56,19 +56,20 @@ void Ini_Dispose(IniStore store);
 int Ini_ReadFromFile(IniStore store, const char *path);
 
 // Replaces the file at `path` by the store's contents: written to a temporary file in the same
-// directory, synced, named "ini$$N.TMP" (the first free N from 0 to 999; the file is unnamed until
-// then where the file system allows it), then renamed over the target (ReplacingFile.h). 0 on
-// success; on failure the target is byte-for-byte what it was, the temporary file is gone and errno
-// holds the cause (EISDIR for a folder in the target's place). Temporary files that killed saves
-// left behind are removed first. An existing file's new version keeps its mode, and its owner and
-// group where the caller may set them (root always; a user the group, when theirs). A path that
-// names a symbolic link is written through it: the file at the end of its links is replaced (or,
-// for a dangling link, created) and the links stay; a loop of links gives -100 (errno ELOOP). A
-// link in a sticky world-writable folder (/tmp) is followed only when it belongs to the caller or
-// to the folder's owner, as the kernel's link protection would have it: another's gives -95 (errno
-// EACCES). Only a regular file is ever replaced: a FIFO, device or socket, named by the path or
-// reached through its links, gives -95 (errno EPERM), and so does a folder reached through links
-// (EISDIR when named directly); then nothing is written.
+// directory, synced, named "ini$$N.TMP" (the first free N from 0 to 999, or a random name when all
+// are taken, so that another user's files cannot stop a save in a shared folder; the file is
+// unnamed until then where the file system allows it), then renamed over the target
+// (ReplacingFile.h). 0 on success; on failure the target is byte-for-byte what it was, the
+// temporary file is gone and errno holds the cause (EISDIR for a folder in the target's place).
+// Temporary files that killed saves left behind are removed first. An existing file's new version
+// keeps its mode, and its owner and group where the caller may set them (root always; a user the
+// group, when theirs). A path that names a symbolic link is written through it: the file at the end
+// of its links is replaced (or, for a dangling link, created) and the links stay; a loop of links
+// gives -100 (errno ELOOP). A link in a sticky world-writable folder (/tmp) is followed only when
+// it belongs to the caller or to the folder's owner, as the kernel's link protection would have it:
+// another's gives -95 (errno EACCES). Only a regular file is ever replaced: a FIFO, device or
+// socket, named by the path or reached through its links, gives -95 (errno EPERM), and so does a
+// folder reached through links (EISDIR when named directly); then nothing is written.
 int Ini_WriteToFile(IniStore store, const char *path);
 
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created

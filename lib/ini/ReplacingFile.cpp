@@ -145,16 +145,31 @@ bool linkableThroughProc(int fd) noexcept {
            viaProc.st_dev == held.st_dev && viaProc.st_ino == held.st_ino;
 }
 
+// Random names drawn when every numbered one is taken, before the save gives up: a taken one
+// means someone stands on that very name, which chance alone does not explain.
+constexpr int kRandomDraws = 8;
+
 // Gives the temporary file the first free name, through `take`, which returns 0 when the name
 // is now the save's, EEXIST when it is taken, EAGAIN when it was just lost to a reclaim, or the
-// error that ends the search. A taken name first gets one chance to be a leftover. Returns 0
-// with `taken` set, the error, or EEXIST when every name is taken.
+// error that ends the search. A taken name first gets one chance to be a leftover. When all
+// numbered names are taken, random ones are tried (TempFiles.h). Returns 0 with `taken` set,
+// the error, or EEXIST when no name could be had.
 template <class Take>
 int takeFreeName(int dir, TempName &taken, Take take) {
     for (int n = 0; n < kTempNames; ++n) {
         const TempName name = tempFileName(n);
         int result = take(name.c_str());
         if (result == EEXIST && reclaimTempFile(dir, name.c_str())) result = take(name.c_str());
+        if (result == 0) {
+            taken = name;
+            return 0;
+        }
+        if (result != EEXIST && result != EAGAIN) return result;
+    }
+    for (int draw = 0; draw < kRandomDraws; ++draw) {
+        TempName name{};
+        if (!randomTempFileName(name)) break;
+        const int result = take(name.c_str());
         if (result == 0) {
             taken = name;
             return 0;

@@ -4,17 +4,17 @@
 //
 // When the path names a symbolic link, the target is the file at the end of its links (at most
 // 40; a dangling link's target is created) and the links stay as they are (LinkTarget.h).
-// The new text goes to a temporary file in the target's directory, made with the old file's
-// mode and, where the caller may give it them, its owner and group. Where the file system offers
-// unnamed files (O_TMPFILE), it has no name while it is written, so a save killed then leaves
-// nothing behind; it gets a name ("ini$$N.TMP", the first free N from 0 to 999) only once it is
-// synced, and is renamed over the target right after. Elsewhere it is created under such a name
-// from the start, exclusively: an existing file or link of that name is never opened or
-// followed. A save holds a lock on its temporary file while the name exists, and first removes
-// the names that killed saves left (TempFiles.h), so they never pile up. commit() syncs the
-// temporary file, renames it over the target and syncs the directory, so that the rename itself
-// survives a crash. The first error sticks; a file that is not committed is removed when the
-// object goes. Results are IniStore.h's error codes.
+// The new text goes to a temporary file in the target's directory, made with the old file's mode
+// and, where the caller may give it them, its owner and group. Where the file system offers unnamed
+// files (O_TMPFILE), it has no name while it is written, so a save killed then leaves nothing
+// behind; it gets a name ("ini$$N.TMP", the first free N from 0 to 999, or a random name of that
+// pattern when all are taken) only once it is synced, and is renamed over the target right after.
+// Elsewhere it is created under such a name from the start, exclusively: an existing file or link
+// of that name is never opened or followed. A save holds a lock on its temporary file while the
+// name exists, and first removes the names that killed saves left (TempFiles.h), so they never pile
+// up. commit() syncs the temporary file, renames it over the target and syncs the directory, so
+// that the rename itself survives a crash. The first error sticks; a file that is not committed is
+// removed when the object goes. Results are IniStore.h's error codes.
 #ifndef ZEB_INI_REPLACINGFILE_H
 #define ZEB_INI_REPLACINGFILE_H
 

@@ -5,13 +5,18 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "UniqueFd.h"
 
@@ -29,6 +34,15 @@ bool namesFile(int dir, const char *name, const struct stat &held) noexcept {
            now.st_ino == held.st_ino;
 }
 
+// What stands between the prefix and the suffix of a name of either form; empty when the name
+// has not both.
+std::string_view middleOf(std::string_view name) noexcept {
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
+        !name.ends_with(kSuffix))
+        return {};
+    return name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+}
+
 }  // namespace
 
 TempName tempFileName(int n) noexcept {
@@ -37,13 +51,28 @@ TempName tempFileName(int n) noexcept {
     return name;
 }
 
+bool randomTempFileName(TempName &name) noexcept {
+    std::uint64_t bits = 0;
+    // Eight bytes are served whole; a source not yet ready says EAGAIN rather than wait.
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
+        return false;
+    std::snprintf(name.text, sizeof name.text, "ini$$%016llx.TMP",
+                  static_cast<unsigned long long>(bits));
+    return true;
+}
+
+bool isRandomTempFileName(std::string_view name) noexcept {
+    const std::string_view digits = middleOf(name);
+    if (digits.size() != kRandomDigits) return false;
+    for (const char d : digits)
+        if (!((d >= '0' && d <= '9') || (d >= 'a' && d <= 'f'))) return false;
+    return true;
+}
+
 int tempFileNumber(std::string_view name) noexcept {
-    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
-        !name.ends_with(kSuffix))
+    const std::string_view digits = middleOf(name);
+    if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits.front() == '0'))
         return -1;
-    const std::string_view digits =
-        name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-    if (digits.size() > 3 || (digits.size() > 1 && digits.front() == '0')) return -1;
     int n = 0;
     for (const char d : digits) {
         if (d < '0' || d > '9') return -1;
@@ -87,15 +116,26 @@ void reclaimStaleTempFiles(int dir, std::string_view keep) noexcept {
     const std::unique_ptr<DIR, int (*)(DIR *)> entries(::fdopendir(listing.get()), ::closedir);
     if (!entries) return;
     listing.release();  // the stream owns it now
-    // Names are gathered first and removed afterwards, not while the listing runs.
+    // Names are gathered first and removed afterwards, not while the listing runs. Random names
+    // are rare (a killed save in a folder whose thousand names were all taken).
     std::bitset<kTempNames> found;
+    std::vector<std::string> random;
     const int kept = tempFileNumber(keep);
     while (const dirent *entry = ::readdir(entries.get())) {
-        const int n = tempFileNumber(entry->d_name);
+        const std::string_view name = entry->d_name;
+        const int n = tempFileNumber(name);
         if (n >= 0 && n != kept) found.set(static_cast<std::size_t>(n));
+        if (isRandomTempFileName(name) && name != keep) {
+            try {
+                random.emplace_back(name);
+            } catch (const std::bad_alloc &) {
+                break;  // those gathered are reclaimed, the rest by a later save
+            }
+        }
     }
     for (int n = 0; n < kTempNames; ++n)
         if (found.test(static_cast<std::size_t>(n))) reclaimTempFile(dir, tempFileName(n).c_str());
+    for (const std::string &name : random) reclaimTempFile(dir, name.c_str());
 }
 
 }  // namespace zeb::ini

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "environment.h"
 #include "temp_kinds.h"
 #include "test_files.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 using zeb::ini::ReplacingFile;
@@ -114,6 +116,68 @@ TEST_P(TempFiles, AThousandLeftoversDoNotStopSaving) {
     ASSERT_EQ(save.commit(), 0);
     EXPECT_EQ(zeb_test::readFile(target_), "saved");
     EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"settings.ini"});
+}
+
+// In a shared folder another user can take all thousand numbered names with files of theirs,
+// which no save of ours may remove. Saves there still go through, under a random name that
+// nobody could have taken in advance, and such a name left by a killed save is reclaimed like
+// any other leftover.
+TEST_P(TempFiles, NamesTakenByAnotherUserDoNotStopSaving) {
+    fs::create_directory(dir_);
+    // Root makes the other user's files; without root, links stand in for them (never removed
+    // either).
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        fs::permissions(root_.path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+    }
+    for (int n = 0; n < zeb::ini::kTempNames; ++n) {
+        const fs::path name = dir_ / ("ini$$" + std::to_string(n) + ".TMP");
+        if (asRoot) {
+            zeb_test::writeFile(name, "another user's");
+            ASSERT_EQ(chown(name.c_str(), 65533, 65533), 0);
+        } else {
+            fs::create_symlink("nowhere", name);
+        }
+    }
+    const std::vector<std::string> taken = namesIn(dir_);
+    // Run as user 65534 in the shared folder, or as ourselves.
+    const auto saveAs = [&](const std::function<int()> &body) {
+        return asRoot ? zeb_test::runUnprivileged(body) : body();
+    };
+    const auto save = [&](std::string_view text) {
+        return saveAs([&] {
+            ReplacingFile file;
+            if (file.open(target_.c_str(), GetParam()) != 0) return 1;
+            file.write(text);
+            return file.commit() == 0 ? 0 : 2;
+        });
+    };
+
+    EXPECT_EQ(save("saved"), 0);
+    EXPECT_EQ(zeb_test::readFile(target_), "saved");
+    std::vector<std::string> expected = taken;
+    expected.push_back("settings.ini");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir_), expected);
+
+    // A save killed while its random name exists leaves it behind; the next one removes it.
+    EXPECT_EQ(saveAs([&] {
+                  const pid_t child = fork();
+                  if (child == 0) {
+                      ReplacingFile killed;
+                      if (killed.open(target_.c_str(), TempKind::Named) != 0) _exit(1);
+                      raise(SIGKILL);
+                  }
+                  int status = 0;
+                  return waitpid(child, &status, 0) == child && WIFSIGNALED(status) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(namesIn(dir_).size(), expected.size() + 1);
+    EXPECT_EQ(save("again"), 0);
+    EXPECT_EQ(zeb_test::readFile(target_), "again");
+    EXPECT_EQ(namesIn(dir_), expected);
 }
 
 // Six processes save the same file over and over while saves that die halfway keep leaving

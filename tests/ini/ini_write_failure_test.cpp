@@ -146,7 +146,7 @@ TEST_P(WriteFailure, NoFileDescriptorLeft) {
 
 // Names of the temporary file's pattern that are links, directories or FIFOs are passed by:
 // never followed, waited on, written or removed. When all thousand names are taken that way,
-// the save says so and leaves the target as it was.
+// the save goes through under a random name, and leaves every taken name as it was.
 TEST_P(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     fs::permissions(dir_, fs::perms::all);
     zeb_test::writeFile(target_, kOldFile);
@@ -170,11 +170,10 @@ TEST_P(WriteFailure, TemporaryNamesInUseAreSkippedNeverFollowed) {
     for (int n = 4; n < 1000; ++n)
         fs::create_symlink(root_ / "nowhere", dir_ / ("ini$$" + std::to_string(n) + ".TMP"));
     const auto allTaken = strayFiles(dir_, "settings.ini");
-    int cause = 0;
-    EXPECT_EQ(saveSettings(target_, 2, &cause), INI_ERR_NO_TEMP_NAME);
-    EXPECT_EQ(cause, EEXIST);
-    EXPECT_EQ(zeb_test::readFile(target_), written);
+    EXPECT_EQ(saveSettings(target_, 2), 0);
+    EXPECT_NE(zeb_test::readFile(target_), written);
     EXPECT_EQ(strayFiles(dir_, "settings.ini"), allTaken);
+    EXPECT_FALSE(fs::exists(root_ / "nowhere"));
 }
 
 // The new version keeps the old one's mode, and its owner and group as far as the saver may set

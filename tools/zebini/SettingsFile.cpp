@@ -53,7 +53,7 @@ std::string describeStoreError(int code) {
         case INI_ERR_READ:
             return "read error";
         case INI_ERR_NO_TEMP_NAME:
-            return "no free temporary file name (ini$$0.TMP to ini$$999.TMP are all taken)";
+            return "no free temporary file name beside it";
         case INI_ERR_CANNOT_CREATE_TEMP:
             return "cannot create a temporary file beside it";
         default:
