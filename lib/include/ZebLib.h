@@ -124,10 +124,14 @@ struct ZEB_INI_s {
        variable then unchanged. */
     int (*Load)(ZEB_INI_s *p_obj, const char *path, int group);
     /* Registers a text item: `p_data` must hold 100 bytes and outlive the registration. Copies
-       the default `def` into it (cut to 99 bytes at a character boundary; null counts as empty).
-       A null or empty section or key is kept empty, and Save skips such an item. When the table
-       is full, shows "INI Error" / "Exceed maximum ini space!" and ends the process; nothing is
-       registered. Note the order: section, group, variable, key, default, panel, control. */
+       the default `def` into it (cut to 99 bytes at a character boundary; null counts as empty). A
+       null or empty section or key is kept empty, and Save skips such an item. Save and Load also
+       skip an item whose section or key a file cannot hold as itself, so that no registration can
+       write lines of its own into the file: a name holding CR or LF, a key holding "=" or beginning
+       with ";" or "[", a key of the form "<name> Line<digits>" (the form of a long value's pieces),
+       or a name ending in a lone lead byte. When the table is full, shows "INI Error" / "Exceed
+       maximum ini space!" and ends the process; nothing is registered. Note the order: section,
+       group, variable, key, default, panel, control. */
     void (*AddItemString)(ZEB_INI_s *p_obj, const char *section, int group, char *p_data,
                           const char *key, const char *def, int panel, int control);
     /* Registers an int item and stores `def` in the variable; otherwise as AddItemString. */

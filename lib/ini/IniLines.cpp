@@ -4,6 +4,7 @@
 #include "IniLines.h"
 
 #include <climits>
+#include <cstring>
 
 namespace zeb::ini {
 
@@ -82,6 +83,38 @@ bool parsePiece(std::string_view name, Piece &piece) noexcept {
     piece.base = trim(name.substr(0, marker));
     piece.number = number;
     return true;
+}
+
+NameFault nameFault(std::string_view name, NameUse use) noexcept {
+    const std::string_view trimmed = trim(name);
+    if (trimmed.empty()) return NameFault::Blank;
+    if (trimmed.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+        return NameFault::LineEnd;
+    const bool isItem = use == NameUse::Item;
+    if (trimmed.size() > (isItem ? kMaxItemNameSize : kMaxSectionNameSize))
+        return NameFault::TooLong;
+    // The line a save writes for the name (the value does not change how the name reads), read
+    // back by the reader's own rule.
+    char line[kLineLimit];
+    std::size_t size = 0;
+    const auto append = [&](std::string_view text) {
+        std::memcpy(line + size, text.data(), text.size());
+        size += text.size();
+    };
+    if (isItem) {
+        append(trimmed);
+        append(" = 0");
+    } else {
+        append("[");
+        append(trimmed);
+        append("]");
+    }
+    const LineParts parts = classifyLine({line, size});
+    if (parts.kind != (isItem ? LineKind::Item : LineKind::Section) || parts.name != trimmed)
+        return NameFault::Misread;
+    Piece piece;
+    if (isItem && parsePiece(trimmed, piece)) return NameFault::PieceName;
+    return NameFault::None;
 }
 
 }  // namespace zeb::ini

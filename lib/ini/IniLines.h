@@ -119,6 +119,31 @@ struct Piece {
 // True, with `piece` filled, when the item name is a piece's name.
 bool parsePiece(std::string_view name, Piece &piece) noexcept;
 
+// The longest names whose lines always fit kLineLimit: a header is the name in brackets; the
+// longest item line is a piece, "<name> Line<n> = " and 80 bytes in quotes, with n of up to 8
+// digits (a value of 4 GiB).
+inline constexpr std::size_t kMaxSectionNameSize = kLineLimit - 2;
+inline constexpr std::size_t kMaxItemNameSize = kLineLimit - (5 + 8 + 3 + 2 + 80);
+
+// Why a section or item name, trimmed, would not come back from a file as itself, so that the
+// store refuses it rather than write a file that reads back differently.
+enum class NameUse : unsigned char { Section, Item };
+enum class NameFault : unsigned char {
+    None,
+    // Nothing but white space: its line reads as nothing.
+    Blank,
+    // CR, LF or NUL: the line would end inside it, the rest making lines of their own.
+    LineEnd,
+    // Longer than kMaxSectionNameSize or kMaxItemNameSize.
+    TooLong,
+    // Its line reads as another name or as none: an item name with "=" or beginning with ";" or
+    // "[", a name ending in a lone CP949 lead byte.
+    Misread,
+    // An item name of a piece's form, which reading may join to the items before it.
+    PieceName,
+};
+NameFault nameFault(std::string_view name, NameUse use) noexcept;
+
 }  // namespace zeb::ini
 
 #endif

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IniEscape.h"
+#include "IniLines.h"
 #include "IniNumbers.h"
 #include "IniStoreRec.h"
 
@@ -145,11 +146,16 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
 int putText(IniStore store, const char *section, const char *name, std::string_view value,
             bool quoted) noexcept {
     if (store == nullptr) return INI_ERR_NULL_POINTER;
-    // A blank name would be written as a header or an item line that reading passes over: the
-    // value would be lost without a word. Such a name counts as none.
+    // A name that a file cannot hold would be written as a line that reads as something else,
+    // or as nothing: the value would be lost, or lines injected, without a word. Such a name
+    // counts as none.
     const std::string_view sectionName = nameOf(section);
     const std::string_view itemName = nameOf(name);
-    if (sectionName.empty() || itemName.empty()) return INI_ERR_NULL_POINTER;
+    using zeb::ini::NameFault;
+    using zeb::ini::NameUse;
+    if (zeb::ini::nameFault(sectionName, NameUse::Section) != NameFault::None ||
+        zeb::ini::nameFault(itemName, NameUse::Item) != NameFault::None)
+        return INI_ERR_NULL_POINTER;
     try {
         if (itemName.size() > std::numeric_limits<std::uint32_t>::max() ||
             value.size() > std::numeric_limits<std::uint32_t>::max())

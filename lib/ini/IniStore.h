@@ -75,8 +75,12 @@ int Ini_WriteToFile(IniStore store, const char *path);
 // Put: the item (name trimmed) replaces every item of that name in the section, which is created
 // when missing. Ints are written with "%ld", doubles with "%.16g" (infinities as "Inf"/"-Inf"),
 // strings escaped and quoted; a null string counts as empty. 0, -65 or -12 (nothing added).
-// A section or item name that is null or blank gives -65: a file cannot hold an empty name (its
-// header or item line reads as nothing), so the value could never be read back.
+// A section or item name that a file cannot hold gives -65, so that nothing put can come back
+// from the file as something else (IniLines.h, nameFault): null or blank; holding CR, LF or NUL,
+// which would end its line early; longer than its line holds (253 bytes for a section, 157 for
+// an item); an item name holding "=" or beginning with ";" or "[", which reads as another line;
+// an item name of a long value's piece form ("<name> Line<digits>"); a name ending in a lone
+// CP949 lead byte.
 int Ini_PutInt(IniStore store, const char *section, const char *item, int value);
 int Ini_PutDouble(IniStore store, const char *section, const char *item, double value);
 int Ini_PutString(IniStore store, const char *section, const char *item, const char *value);

@@ -15,8 +15,10 @@
 //
 // A section or key name that is empty once its surrounding white space is gone is no name: the
 // store trims names, and no line of a file gives an empty one back. Registration stores such a
-// name as empty, and Save and Load both pass over an item that lacks a section or a key, so
-// Save never writes a value that Load cannot read back.
+// name as empty. Nor is a name that a file cannot hold as itself (a line end in it, "=" in a
+// key, a key beginning with ";" or "[", a key of a long value's piece form: IniLines.h). Save
+// and Load both pass over an item without a usable section and key, so Save never writes a
+// value that Load cannot read back, nor a line the caller did not mean.
 #include "ZEB_INI_InnerFunc.h"
 
 #include <cerrno>
@@ -25,6 +27,7 @@
 
 #include <rte.h>
 
+#include "IniLines.h"
 #include "IniNames.h"
 #include "IniStore.h"
 #include "ShowInControl.h"
@@ -55,10 +58,14 @@ void copyName(char *target, const char *name) noexcept {
     if (zeb::ini::trim(target).empty()) target[0] = '\0';
 }
 
-// Whether the item has both a section and a key: Save and Load pass over any other. The fields
-// are checked, not just their first byte, since the caller owns the record and may refill them.
+// Whether the item has a section and a key that a file can hold: Save and Load pass over any
+// other. The fields are checked at each use, not at registration, since the caller owns the
+// record and may refill them.
 bool hasNames(const ZEB_INI_Item_s &item) noexcept {
-    return !zeb::ini::trim(item.section).empty() && !zeb::ini::trim(item.key).empty();
+    using zeb::ini::NameFault;
+    using zeb::ini::NameUse;
+    return zeb::ini::nameFault(item.section, NameUse::Section) == NameFault::None &&
+           zeb::ini::nameFault(item.key, NameUse::Item) == NameFault::None;
 }
 
 // Fills the next entry and returns it; ends the program when the table is full.

@@ -262,6 +262,39 @@ TEST(IniRegistry, BlankNamesAreNoNamesSoEverySavedValueLoadsBack) {
     ZEB_INI_Finish(&ini);
 }
 
+// A section or key that a file cannot hold as itself is passed over like a blank one: written
+// raw, a name with a line end injected lines of its own ("S\r\n[X]" and "k = 1\r\nz" gave
+// "[S", "[X]]", "k = 1" and "z = 5"), and the others read back as other names. Save leaves such
+// an item out and Load leaves its variable alone, even where a file holds that very name.
+TEST(IniRegistry, NamesAFileCannotHoldAreSkippedSoNoLineIsInjected) {
+    // The last section ends in a lone lead byte, which takes the "]" for its trail byte.
+    const struct {
+        const char *section, *key;
+    } names[] = {
+        {"S\r\n[X]", "k"},   {"S", "k = 1\r\nz"}, {"S\nT", "k"}, {"S", "a\rb"},
+        {"S", "a=b"},        {"S", ";k"},         {"S", "[k]"},  {"S", "k Line2"},
+        {"S", "k Line0001"}, {"S\xB0", "k"},
+    };
+    zeb_test::TempDir dir;
+    const auto file = (dir / "f.ini").string();
+    for (const auto &n : names) {
+        SCOPED_TRACE(testing::PrintToString(std::string(n.section) + "/" + n.key));
+        ZEB_INI_s ini{};
+        ZEB_INI_Initialize2(&ini, 2);
+        int unholdable = 0, named = 0;
+        ini.AddItemInt(&ini, n.section, 0, &unholdable, n.key, 5, 0, 0);
+        ini.AddItemInt(&ini, "S", 0, &named, "named", 3, 0, 0);
+        ASSERT_EQ(ini.Save(&ini, file.c_str(), 0), 1);
+        EXPECT_EQ(zeb_test::readFile(file), "[S]\r\nnamed = 3\r\n\r\n");
+        // A lone piece number 2 is found under its own name, were it looked up.
+        zeb_test::writeFile(file, "[S]\r\nk Line2 = 7\r\nnamed = 30\r\n");
+        ASSERT_EQ(ini.Load(&ini, file.c_str(), 0), 1);
+        EXPECT_EQ(unholdable, 5);
+        EXPECT_EQ(named, 30);
+        ZEB_INI_Finish(&ini);
+    }
+}
+
 TEST(IniRegistry, ValuesSurviveSaveAndLoad) {
     const char *strings[] = {
         "quote\" back\\ tab\t cr\r lf\n", "한글 문자열 ·가", "",

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "IniLines.h"
 #include "IniStore.h"
 #include "environment.h"
 #include "test_files.h"
@@ -313,7 +314,7 @@ TEST(IniStore, LongValuesAreWrittenInPiecesAndJoinedOnReading) {
     zeb_test::TempDir dir;
     for (const std::string &value : {x81, korean, mixed, std::string(5000, 'q')}) {
         // Names that hold " Line" themselves, with and without digits after it.
-        for (const char *name : {"k", "Command Line", "k Line x", "k Line7"}) {
+        for (const char *name : {"k", "Command Line", "k Line x", "Line7"}) {
             zeb_test::writeFile(dir / "f.ini", writtenForm([&](IniStore s) {
                                     Ini_PutString(s, "S", name, value.c_str());
                                 }));
@@ -360,6 +361,66 @@ TEST(IniStore, PutUnderABlankNameIsRefusedAndWritesNothing) {
     // A blank second byte of a Korean character is part of a name, not white space.
     EXPECT_EQ(writtenForm([](IniStore s) { EXPECT_EQ(Ini_PutInt(s, "\xB0 ", "\xB0 ", 3), 0); }),
               "[\xB0 ]\r\n\xB0  = 3\r\n\r\n");
+}
+
+// Nor is a name put that the file would give back as another, or as other lines: its value
+// would be lost, or lines injected. Names at the edge of each rule are taken, and come back.
+TEST(IniStore, PutUnderANameAFileCannotHoldIsRefused) {
+    const std::string longestSection(zeb::ini::kMaxSectionNameSize, 's');
+    const std::string longestKey(zeb::ini::kMaxItemNameSize, 'k');
+    const struct {
+        std::string section, key;
+        bool taken;
+    } cases[] = {
+        {"S\r\n[X]", "k", false},
+        {"S", "k = 1\r\nz", false},
+        {"S\rT", "k", false},
+        {"S", "a\nb", false},
+        {"S", "a=b", false},
+        {"S", ";k", false},
+        {"S", "[k]", false},
+        {"S", "[k", false},
+        {"S", "k Line1", false},
+        {"S", "k Line0002", false},
+        {"S\xB0", "k", false},
+        {"S", "k\xB0", false},
+        {longestSection + "s", "k", false},
+        {"S", longestKey + "k", false},
+        // Taken: each reads back as itself.
+        {"a]b", "k", true},
+        {"[S]", "k", true},
+        {";S", "k", true},
+        {"S", "k]", true},
+        {"S", "k;", true},
+        {"S", "a\xB0=b", true},  // "=" is the trail byte of a Korean character here
+        {"S", "Command Line", true},
+        {"S", "k Line x", true},
+        {longestSection, "k", true},
+        {"S", longestKey, true},
+    };
+    zeb_test::TempDir dir;
+    const std::string value(200, 'v');  // long enough for pieces: the longest lines there are
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.section + "/" + c.key));
+        const std::string written = writtenForm([&](IniStore s) {
+            const int expected = c.taken ? 0 : INI_ERR_NULL_POINTER;
+            EXPECT_EQ(Ini_PutInt(s, c.section.c_str(), c.key.c_str(), 1), expected);
+            EXPECT_EQ(Ini_PutDouble(s, c.section.c_str(), c.key.c_str(), 1.5), expected);
+            EXPECT_EQ(Ini_PutString(s, c.section.c_str(), c.key.c_str(), value.c_str()), expected);
+            EXPECT_EQ(Ini_PutInt(s, "Z", "z", 2), 0);
+        });
+        if (!c.taken) {
+            EXPECT_EQ(written, "[Z]\r\nz = 2\r\n\r\n");
+            continue;
+        }
+        zeb_test::writeFile(dir / "f.ini", written);
+        Store store = newStore();
+        ASSERT_EQ(Ini_ReadFromFile(store.get(), (dir / "f.ini").c_str()), 0);
+        EXPECT_EQ(getString(store.get(), c.section.c_str(), c.key.c_str()), value) << written;
+        int z = 0;
+        EXPECT_EQ(Ini_GetInt(store.get(), "Z", "z", &z), 1);
+        EXPECT_EQ(z, 2);
+    }
 }
 
 TEST(IniStore, ManyPutsInRandomOrderStaySortedAndFindable) {

@@ -55,29 +55,29 @@ std::optional<int> toCp949(const TerminalText &terminal, const std::string &text
 }
 
 // Why a section or key name cannot be stored so that it reads back as itself, or nullopt. The
-// test is the store's own: the line the save would write for it must read as that name.
+// test is the store's own (nameFault), with the registry's length and no control characters,
+// which a program's names never hold.
 std::optional<std::string> nameProblem(std::string_view name, bool isKey) {
-    using namespace zeb::ini;
-    const std::string_view trimmed = trim(name);
+    using zeb::ini::NameFault;
+    const std::string_view trimmed = zeb::ini::trim(name);
     if (trimmed.empty()) return "is empty";
     if (trimmed.size() > kMaxNameBytes) return "is longer than 99 bytes in CP949";
     for (const char c : trimmed)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "holds a control character";
-    std::string line;
-    if (isKey) {
-        line.append(trimmed).append(" = 0");
-    } else {
-        line.append("[").append(trimmed).append("]");
+    switch (zeb::ini::nameFault(trimmed,
+                                isKey ? zeb::ini::NameUse::Item : zeb::ini::NameUse::Section)) {
+        case NameFault::None:
+            return std::nullopt;
+        case NameFault::PieceName:
+            return "ends in \" Line\" and digits, the form of a long value's pieces";
+        case NameFault::Blank:
+        case NameFault::LineEnd:
+        case NameFault::TooLong:
+        case NameFault::Misread:
+            break;
     }
-    const LineParts parts = classifyLine(line);
-    if (parts.kind != (isKey ? LineKind::Item : LineKind::Section) || parts.name != trimmed) {
-        return isKey ? "cannot be a key: it holds \"=\" or begins with \";\" or \"[\""
-                     : "cannot be a section name";
-    }
-    Piece piece;
-    if (isKey && parsePiece(trimmed, piece))
-        return "ends in \" Line\" and digits, the form of a long value's pieces";
-    return std::nullopt;
+    return isKey ? "cannot be a key: it holds \"=\" or begins with \";\" or \"[\""
+                 : "cannot be a section name";
 }
 
 // Converts and checks a section or key name given for set or unset.
