@@ -8,15 +8,15 @@
 #include "ui/panel_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    QString error;
-    const auto file = rte::ui::parsePanelFile(std::span<const unsigned char>(data, size), &error);
+    const auto reading = rte::ui::readPanelFile(std::span<const unsigned char>(data, size));
+    const auto &file = reading.file;
     if (file) {
         // Every panel a file defines can be looked up by its id, and its menu bar too.
         for (const auto &panel : file->panels) {
             if (file->panel(panel.id) == nullptr) __builtin_trap();
             if (panel.menuBar != 0 && file->menuBar(panel.menuBar) == nullptr) __builtin_trap();
         }
-    } else if (error.isEmpty()) {
+    } else if (reading.faults.empty()) {
         __builtin_trap();  // a refusal always says why
     }
     return 0;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 
 #include "rte.h"
 #include "ui/attribute_accessors.h"
@@ -270,6 +271,28 @@ constexpr KindDescription kKinds[] = {
      nullptr, nullptr, kTableAttributes},
 };
 
+// ---- panel-file keys ---------------------------------------------------------------------------
+
+constexpr const char *kEveryControlKeys[] = {"id",       "constant", "kind",   "top",
+                                             "left",     "width",    "height", "label",
+                                             "callback", "visible",  "dimmed"};
+
+constexpr const char *kTextMessageKeys[] = {"justify"};
+constexpr const char *kStringKeys[] = {"style", "justify", "maxEntryLength"};
+constexpr const char *kNumericKeys[] = {"increment", "precision"};
+constexpr const char *kSwitchKeys[] = {"onText", "offText"};
+constexpr const char *kTimerKeys[] = {"interval", "enabled"};
+constexpr const char *kCanvasKeys[] = {"picture"};
+constexpr const char *kTextBoxKeys[] = {"style", "justify"};
+constexpr const char *kTableKeys[] = {"style", "rows", "columns", "columnWidth"};
+
+// Each kind's own keys, in the order of the Kind enumeration: what only that kind's controls take.
+constexpr std::span<const char *const> kOwnKeys[] = {
+    kTextMessageKeys, kStringKeys, kNumericKeys, {},           {},         kSwitchKeys, {},
+    kTimerKeys,       kCanvasKeys, {},           kTextBoxKeys, kTableKeys,
+};
+static_assert(std::size(kOwnKeys) == std::size(kKinds), "every kind lists its own keys");
+
 constexpr bool inKindOrder() {
     for (std::size_t i = 0; i < std::size(kKinds); ++i)
         if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
@@ -315,6 +338,25 @@ const KindDescription *kindNamed(QStringView fileName) {
     for (const KindDescription &k : kKinds)
         if (fileName == QLatin1StringView(k.fileName)) return &k;
     return nullptr;
+}
+
+std::vector<const char *> panelFileKeys(const KindDescription &kind) {
+    std::vector<const char *> keys(std::begin(kEveryControlKeys), std::end(kEveryControlKeys));
+    if (kind.make) keys.push_back("font");
+    if (kind.value != ValueType::None) keys.push_back("value");
+    const auto own = kOwnKeys[static_cast<std::size_t>(kind.kind)];
+    keys.insert(keys.end(), own.begin(), own.end());
+    return keys;
+}
+
+std::vector<const char *> anyControlKeys() {
+    std::vector<const char *> all;
+    for (const KindDescription &k : kKinds)
+        for (const char *key : panelFileKeys(k))
+            if (std::none_of(all.begin(), all.end(),
+                             [key](const char *seen) { return std::string_view(seen) == key; }))
+                all.push_back(key);
+    return all;
 }
 
 const AttributeAccess *findAttribute(const KindDescription &kind, int attribute) {

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <span>
 #include <variant>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/model.h"
@@ -66,6 +67,12 @@ const KindDescription &describe(Kind kind);
 // The kind of a CTRL_ style, or of a panel file's kind name; nothing when unknown.
 const KindDescription *kindOfStyle(int style);
 const KindDescription *kindNamed(QStringView fileName);
+
+// The keys a control of `kind` may have in a panel file: those every control has, then "font"
+// for a kind with a widget, "value" for a kind with a value, then the kind's own.
+std::vector<const char *> panelFileKeys(const KindDescription &kind);
+// Every key any kind of control may have, each once.
+std::vector<const char *> anyControlKeys();
 
 // How the kind reads and writes `attribute`, or null when the kind does not have it.
 const AttributeAccess *findAttribute(const KindDescription &kind, int attribute);

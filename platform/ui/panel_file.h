@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // panel_file.h - the definitions a panel file holds, read from its JSON text (the format is
 // described in panel-format.md beside this file). Reading checks everything that can be checked
-// without building a window: keys, types, kinds, unique identifiers and menu-bar references.
+// without building a window: keys (each kind takes its own), types, kinds, unique identifiers and
+// menu-bar references. LoadPanel and the zebpanel tool both read through here, so a file the tool
+// passes is one LoadPanel builds, and both name a fault in the same words.
 #ifndef RTE_UI_PANEL_FILE_H
 #define RTE_UI_PANEL_FILE_H
 
@@ -48,6 +50,7 @@ struct ControlDef {
 
 struct MenuItemDef {
     int id = 0;  // 0 for a separator
+    QString constant;
     QString caption;
     QString callback;
     bool dimmed = false;
@@ -58,11 +61,13 @@ struct MenuItemDef {
 
 struct MenuBarDef {
     int id = 0;
+    QString constant;
     std::vector<MenuItemDef> menus;
 };
 
 struct PanelDef {
     int id = 0;
+    QString constant;
     QString title;
     QString callback;
     int top = 0, left = 0, height = 300, width = 400;
@@ -78,8 +83,23 @@ struct PanelFile {
     const MenuBarDef *menuBar(int id) const;
 };
 
-// Reads a whole panel file. On failure returns nothing and says why in `error`.
-std::optional<PanelFile> parsePanelFile(std::span<const unsigned char> bytes, QString *error);
+// One thing wrong with a panel file.
+struct PanelFault {
+    int line = 0;   // from 1; 0 when it has none
+    QString place;  // "panel 1, control 5", "menu bar 1, menu #2"; "file" for the file as a whole
+    QString what;
+
+    // "line 12: panel 1, control 5: <what>", the form every reader of the file is shown.
+    QString text() const;
+};
+
+struct PanelFileReading {
+    std::optional<PanelFile> file;   // only when there is no fault
+    std::vector<PanelFault> faults;  // every fault found, in the order of the file
+};
+
+// Reads and checks a whole panel file.
+PanelFileReading readPanelFile(std::span<const unsigned char> bytes);
 
 }  // namespace rte::ui
 

@@ -137,12 +137,13 @@ bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings,
 int loadPanel(int parent, const char *fileName, int panelId) {
     const auto bytes = rte::core().findEmbeddedFile(fileName);
     if (!bytes) return RTE_ERR_FILE_NOT_FOUND;
-    QString error;
-    const auto file = parsePanelFile(*bytes, &error);
-    if (!file) {
-        reportFormatError(fileName, error);
+    const PanelFileReading reading = readPanelFile(*bytes);
+    if (!reading.file) {
+        for (const PanelFault &fault : reading.faults) reportFormatError(fileName, fault.text());
         return RTE_ERR_BAD_FILE_FORMAT;
     }
+    const auto &file = reading.file;
+    QString error;
     const PanelDef *def = file->panel(panelId);
     if (!def) return RTE_ERR_PANEL_NOT_FOUND;
     if (parent != 0 && !findPanel(parent)) return RTE_ERR_INVALID_PANEL;

@@ -12,6 +12,7 @@ list(APPEND RTE_QT_SOURCES
   ui/default_font.cpp
   ui/dispatch.cpp
   ui/event_loop.cpp
+  ui/json_lines.cpp
   ui/keyboard.cpp
   ui/menus.cpp
   ui/model.cpp

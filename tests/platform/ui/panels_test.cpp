@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "rte.h"
@@ -114,7 +116,35 @@ const BadFile kBadFiles[] = {
      R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"canvas","picture":"absent.png"}]}]})",
      RTE_ERR_BAD_FILE_FORMAT},
     {"other_panel.pnl", R"({"panels":[{"id":2}]})", RTE_ERR_PANEL_NOT_FOUND},
+    // A key that some kind takes, on a kind that does not.
+    {"led_rows.pnl", R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"led","rows":3}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"command_value.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"command","value":1}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
 };
+
+std::string fileText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// LoadPanel names every fault of a file, with its line, in the words zebpanel check uses for the
+// same file (the list both tests hold it to).
+TEST_F(Panels, LoadPanelReportsEveryFaultAsTheCheckerDoes) {
+    static const std::string text = fileText(ZEBPANEL_FIXTURES "/faulty.pnl");
+    ASSERT_FALSE(text.empty());
+    ASSERT_EQ(RTE_RegisterEmbeddedFile("faulty.pnl", text.data(), text.size()), RTE_SUCCESS);
+    std::istringstream faults(fileText(ZEBPANEL_FIXTURES "/faulty.faults"));
+    std::string expected;
+    for (std::string line; std::getline(faults, line);)
+        expected += "LoadPanel: faulty.pnl: line " + line + '\n';
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadPanel(0, "faulty.pnl", 1), RTE_ERR_BAD_FILE_FORMAT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+}
 
 TEST_F(Panels, BrokenOrMissingFilesGiveNegativeHandles) {
     const auto windowsBefore = QApplication::topLevelWidgets().size();
