@@ -26,7 +26,7 @@ int ZEBVORNIX_main(int argc, char *argv[]) {
 int PanelCB(int panel, int event, void *callbackData, int eventData1, int eventData2) {
     if (event != EVENT_CLOSE) return 0;
     if (glovar.chkConfirmExit == 1) {
-        if (ConfirmPopup("정보", "정말로 종료할까요?") == 1) QuitUserInterface(0);
+        if (ConfirmPopup(TXT_TITLE_INFO, TXT_CONFIRM_QUIT) == 1) QuitUserInterface(0);
     } else {
         QuitUserInterface(0);
     }

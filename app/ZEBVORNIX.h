@@ -3,14 +3,21 @@
 //
 // The program is plain procedural code over the run-time engine (rte.h) and ZebLib (ZebLib.h):
 // one global record that every module reads and writes, a fixed start-up and shutdown sequence,
-// and callbacks that the engine finds by name in the program's exported symbols (hence the C
-// linkage of every callback below). Every text is CP949.
+// and callbacks that the engine finds by name in the program's exported symbols. The panel
+// files' constants and the callbacks' declarations (with C linkage) are in ZEBVORNIX_panels.h,
+// and the Korean texts in ZEBVORNIX_texts.h: the build makes both, from the panel files and from
+// ZEBVORNIX.texts. Every text is CP949.
 #ifndef ZEBVORNIX_H
 #define ZEBVORNIX_H
 
 #include <ZebLib.h>
 
 #include "ZEBVORNIX_panels.h"
+#include "ZEBVORNIX_texts.h"
+
+// Panel files carried inside the program.
+#define ZEBVORNIX_PANEL_FILE "ZEBVORNIX.pnl"
+#define ZEBVORNIX_ABOUT_PANEL_FILE "ZEBVORNIX_PNLAbout.pnl"
 
 // Main panel position in screen pixels (client area), persisted as a setting.
 typedef struct PanelPos_s {
@@ -117,34 +124,7 @@ void Proc_DisplayPanel_During(const char *text);
 void Proc_INI_CheckUserFile(const char *userPath);
 int Proc_INI_KeepDamagedUserFile(const char *userPath);
 
-// Callbacks, bound by name from the panel files. Each returns 0 for every event and ignores the
-// panel and control it receives, so the program can call it directly with 0 and 0.
-extern "C" {
-// ZEBVORNIX
-int PanelCB(int panel, int event, void *callbackData, int eventData1, int eventData2);
-// ZEBVORNIX_PANEL
-int bsPower(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
-int strSTRING(int panel, int control, int event, void *callbackData, int eventData1,
-              int eventData2);
-int numSettingTime(int panel, int control, int event, void *callbackData, int eventData1,
-                   int eventData2);
-// ZEBVORNIX_PANEL_TimerCB
-int TimerCB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
-// ZEBVORNIX_MENU
-void mnuFExit(int menuBar, int menuItem, void *callbackData, int panel);
-void mnuOSettings(int menuBar, int menuItem, void *callbackData, int panel);
-void mnuFProjFolder(int menuBar, int menuItem, void *callbackData, int panel);
-void mnuHAbout(int menuBar, int menuItem, void *callbackData, int panel);
-// ZEBVORNIX_PNLOption
-int PNLOptionCB(int panel, int event, void *callbackData, int eventData1, int eventData2);
-int cmdSetOK(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
-int cmdSetApply(int panel, int control, int event, void *callbackData, int eventData1,
-                int eventData2);
-int cmdSetCancel(int panel, int control, int event, void *callbackData, int eventData1,
-                 int eventData2);
-// ZEBVORNIX_PNLAbout
-int canvasAbout(int panel, int control, int event, void *callbackData, int eventData1,
-                int eventData2);
-}
+// The callbacks, declared in ZEBVORNIX_panels.h, each return 0 for every event and ignore the
+// panel and control they receive, so the program can call one directly with 0 and 0.
 
 #endif

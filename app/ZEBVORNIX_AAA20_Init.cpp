@@ -23,7 +23,7 @@ int Proc_PreInit(int argc, char *argv[]) {
 // Runs with the main panel on screen: the start-up message, the first clock update by hand (so
 // the texts are filled before the timer runs), the timer switched on. Returns 0.
 int Proc_PostInit(int argc, char *argv[]) {
-    Proc_DisplayPanel_During("프로그램을 시작합니다...");
+    Proc_DisplayPanel_During(TXT_STARTING);
     TimerCB(0, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
     SetCtrlAttribute(glovar.panelMain, PANEL_TIMER, ATTR_ENABLED, 1);
     Delay(1.0);

@@ -16,7 +16,7 @@ int Proc_PreInit_LoadPanel(void) {
     SetCtrlVal(glovar.panelMain, PANEL_tmProgTitleMainBack, glovar.progTitleMain);
 
     glovar.menuBarMain = GetPanelMenuBar(glovar.panelMain);
-    std::snprintf(glovar.textBuffer, sizeof glovar.textBuffer, "%s에 관하여...", glovar.progName);
+    std::snprintf(glovar.textBuffer, sizeof glovar.textBuffer, TXT_ABOUT_FORMAT, glovar.progName);
     SetMenuBarAttribute(glovar.menuBarMain, MENU_Help_HAbout, ATTR_ITEM_NAME, glovar.textBuffer);
     // The panel file creates the item dimmed; it is made available before anything shows.
     SetMenuBarAttribute(glovar.menuBarMain, MENU_Options_OSettings, ATTR_DIMMED, 0);

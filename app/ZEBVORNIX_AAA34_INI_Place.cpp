@@ -34,6 +34,6 @@ void Proc_INI_Place(void) {
         zebvornix::prepareSettingsFolder(place, &ignored);
         // The menu item opens the settings folder now, not the program's: its caption says so.
         SetMenuBarAttribute(glovar.menuBarMain, MENU_Folder_FProjFolder, ATTR_ITEM_NAME,
-                            "설정 폴더 열기");
+                            TXT_OPEN_SETTINGS_FOLDER);
     }
 }

@@ -23,11 +23,11 @@ std::string reasonText(int error) {
 
 // One modal box per failed save; without a display the engine writes it to standard error.
 void tellNotSaved(const char *label, const std::string &path, const std::string &reason) {
-    std::string message = "설정을 저장하지 못했습니다.\n";
+    std::string message = TXT_NOT_SAVED;
     if (label != nullptr)
         message += std::string(label) + ": " + zebvornix::pathForMessage(path) + "\n";
-    message += "이유: " + reason;
-    MessagePopup("에러", message.c_str());
+    message += TXT_REASON + reason;
+    MessagePopup(TXT_TITLE_ERROR, message.c_str());
 }
 
 }  // namespace
@@ -39,15 +39,14 @@ int Proc_INI_Save(void) {
     const zebvornix::SettingsPlace &place = zebvornix::currentSettingsPlace();
     if (ini->IniPathUser[0] == '\0') {
         if (place.missing == zebvornix::NoUserFile::PathTooLong)
-            tellNotSaved("폴더", place.folder, reasonText(ENAMETOOLONG));
+            tellNotSaved(TXT_FOLDER, place.folder, reasonText(ENAMETOOLONG));
         else
-            tellNotSaved(nullptr, "",
-                         "설정 폴더가 없습니다 (HOME도 XDG_CONFIG_HOME도 정해져 있지 않습니다)");
+            tellNotSaved(nullptr, "", TXT_NO_SETTINGS_FOLDER);
         return 0;
     }
     std::string failedFolder;
     if (const int error = zebvornix::prepareSettingsFolder(place, &failedFolder); error != 0) {
-        tellNotSaved("폴더", failedFolder, reasonText(error));
+        tellNotSaved(TXT_FOLDER, failedFolder, reasonText(error));
         return 0;
     }
     // A user file that gave no setting is kept under another name first; one that cannot be
@@ -57,6 +56,6 @@ int Proc_INI_Save(void) {
     errno = 0;
     if (ini->Save(ini, ini->IniPathUser, INI_GROUP_ALL) == 1) return 1;
     const int error = errno;
-    tellNotSaved("파일", ini->IniPathUser, reasonText(error));
+    tellNotSaved(TXT_FILE, ini->IniPathUser, reasonText(error));
     return 0;
 }

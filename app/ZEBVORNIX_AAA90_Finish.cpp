@@ -5,7 +5,7 @@
 #include <rte.h>
 
 void Proc_Finish(void) {
-    Proc_DisplayPanel_During("프로그램을 종료합니다...");
+    Proc_DisplayPanel_During(TXT_FINISHING);
     Proc_INI_Finish();
     Proc_DiscardPanel();  // no panel handle is used after this
     Proc_GloVar_Finish();

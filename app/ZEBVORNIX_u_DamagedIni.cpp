@@ -47,11 +47,11 @@ DamagedFile damaged;
 const char *reasonText(Damage damage) {
     switch (damage) {
         case Damage::NoSettings:
-            return "프로그램의 설정이 하나도 들어 있지 않습니다.";
+            return TXT_DAMAGE_NO_SETTINGS;
         case Damage::Unreadable:
-            return "파일을 읽을 수 없습니다.";
+            return TXT_DAMAGE_UNREADABLE;
         case Damage::NotAFile:
-            return "일반 파일이 아닙니다.";
+            return TXT_DAMAGE_NOT_A_FILE;
         case Damage::None:
             break;
     }
@@ -130,7 +130,7 @@ void tell(const char *format, const std::string &path, Damage damage) {
     const std::string shown = zebvornix::pathForMessage(path);
     std::vector<char> text(shown.size() + 512);
     std::snprintf(text.data(), text.size(), format, shown.c_str(), reasonText(damage));
-    MessagePopup("설정 파일", text.data());
+    MessagePopup(TXT_TITLE_SETTINGS_FILE, text.data());
 }
 
 }  // namespace
@@ -176,18 +176,12 @@ int Proc_INI_KeepDamagedUserFile(const char *userPath) {
     if (!kept.empty()) {
         damaged.kept = true;
         damaged.told = true;
-        tell(
-            "설정 파일을 읽을 수 없어서, 덮어쓰지 않고 다른 이름으로 보관했습니다.\n\n"
-            "보관한 파일: %s\n이유: %s\n\n설정은 새 파일에 저장합니다.",
-            kept, damaged.damage);
+        tell(TXT_DAMAGED_KEPT, kept, damaged.damage);
         return 1;
     }
     // Not kept: the file must not be written over. Saving waits until it can be kept.
     if (!damaged.told) {
-        tell(
-            "설정 파일을 읽을 수 없는데 다른 이름으로 보관할 수도 없어서, 설정을 저장하지 "
-            "않았습니다.\n\n파일: %s\n이유: %s",
-            damaged.path, damaged.damage);
+        tell(TXT_DAMAGED_NOT_KEPT, damaged.path, damaged.damage);
     }
     damaged.told = true;
     return 0;

@@ -107,12 +107,17 @@ function(zeblib_export_callbacks target)
   endif()
   _zeblib_absolute(files ${ARGN})
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_zebpanel")
+  file(MAKE_DIRECTORY "${dir}")
   set(list "${dir}/${target}_callbacks.list")
   _zeblib_zebpanel("${list}" "Listing the callbacks ${target} exports" exports ${files})
   add_custom_target(${target}_callbacks DEPENDS "${list}")
   add_dependencies(${target} ${target}_callbacks)
-  # Exporting the whole program (-rdynamic) would undo the list.
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS OFF)
+  # Exporting the whole program (-rdynamic) would undo the list. Compiled with hidden symbols,
+  # the program does not export the library code it holds copies of either (the linker exports
+  # a copy that a shared library also defines); the callbacks stay visible by their declarations
+  # in the header zeblib_panel_header makes.
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS OFF
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${list}")
   target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${list}")
 endfunction()

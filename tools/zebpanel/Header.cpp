@@ -60,7 +60,10 @@ public:
         }
         if (seen.empty()) return;
         text_ << "\n/* The callbacks the panel files name. The engine finds them by name, so they "
-                 "have C\n   linkage. */\n"
+                 "have C\n   linkage and stay visible in a program built with hidden symbols. */\n"
+                 "#ifndef ZEBPANEL_CALLBACK\n#if defined(__GNUC__)\n"
+                 "#define ZEBPANEL_CALLBACK __attribute__((visibility(\"default\")))\n"
+                 "#else\n#define ZEBPANEL_CALLBACK\n#endif\n#endif\n"
                  "#ifdef __cplusplus\nextern \"C\" {\n#endif\n"
               << lines.str() << "#ifdef __cplusplus\n}\n#endif\n";
     }
@@ -72,17 +75,18 @@ private:
     static std::string prototype(const Callback &c) {
         switch (c.kind) {
             case CallbackKind::Panel:
-                return "int " + c.name +
+                return "ZEBPANEL_CALLBACK int " + c.name +
                        "(int panel, int event, void *callbackData, int eventData1, "
                        "int eventData2);";
             case CallbackKind::Control:
-                return "int " + c.name +
+                return "ZEBPANEL_CALLBACK int " + c.name +
                        "(int panel, int control, int event, void *callbackData, int eventData1, "
                        "int eventData2);";
             case CallbackKind::Menu:
                 break;
         }
-        return "void " + c.name + "(int menuBar, int menuItem, void *callbackData, int panel);";
+        return "ZEBPANEL_CALLBACK void " + c.name +
+               "(int menuBar, int menuItem, void *callbackData, int panel);";
     }
 
     std::ostringstream text_;
