@@ -102,7 +102,9 @@ private:
         }
     }
 
-    bool peekIs(char c) const { return at_ < text_.size() && text_[at_] == c; }
+    bool peekIs(char c) const {
+        return at_ < text_.size() && text_[at_] == static_cast<unsigned char>(c);
+    }
 
     bool peek(char c) {
         if (!peekIs(c)) return false;
