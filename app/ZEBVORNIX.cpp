@@ -5,13 +5,15 @@
 #include <rte.h>
 
 // The command line, start-up, the event loop, shutdown. Returns 0 after a normal run (also when
-// the settings could not be saved: the user has been told), -1 when start-up fails, and the
-// command line's own status after --help, --version or a wrong option. A failed start shows no
-// window and releases nothing; without a display it says so on standard error.
+// the settings could not be saved: the user has been told, and when the program already running
+// for the same settings was shown instead), -1 when start-up fails, and the command line's own
+// status after --help, --version or a wrong option. A failed start shows no window and releases
+// nothing; without a display it says so on standard error.
 int ZEBVORNIX_main(int argc, char *argv[]) {
     if (int status = 0; Proc_CmdLine(argc, argv, &status)) return status;
-    if (Proc_PreInit(argc, argv) < 0) {
-        Proc_PreInit_ReportNoDisplay();
+    if (const int started = Proc_PreInit(argc, argv); started != 0) {
+        if (started > 0) return 0;
+        Proc_PreInit_ReportNoDisplay(argc, argv);
         return -1;
     }
     DisplayPanel(glovar.panelMain);

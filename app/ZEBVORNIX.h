@@ -79,6 +79,9 @@ int ZEBVORNIX_main(int argc, char *argv[]);
 
 // ZEBVORNIX_AAA10_CmdLine
 bool Proc_CmdLine(int argc, char *argv[], int *exitStatus);
+// The value of Qt's option `name` (given without its dash) on the command line, the last one
+// given as Qt takes it; null when it is not given.
+const char *Proc_CmdLine_QtOption(int argc, char *argv[], const char *name);
 // ZEBVORNIX_AAA20_Init
 int Proc_PreInit(int argc, char *argv[]);
 int Proc_PostInit(int argc, char *argv[]);
@@ -87,7 +90,7 @@ void Proc_PreInit_GloVar(void);
 // ZEBVORNIX_AAA22_Init_LoadPanel
 int Proc_PreInit_LoadPanel(void);
 // ZEBVORNIX_AAA23_Init_NoDisplay
-void Proc_PreInit_ReportNoDisplay(void);
+void Proc_PreInit_ReportNoDisplay(int argc, char *argv[]);
 // ZEBVORNIX_AAA30_INI
 void Proc_INI_Initialize(void);
 void Proc_INI_AddItem(void);
@@ -119,9 +122,18 @@ void Proc_Set_PNLAbout(void);
 void Proc_View_Program_Logo(int referencePanel, double seconds);
 // ZEBVORNIX_u_Misc
 void Proc_DisplayPanel_During(const char *text);
-// ZEBVORNIX_u_DamagedIni: after the user file is loaded, judge it; before each save over it,
-// keep it when it gave nothing (1: the save may go on, 0: it must not write over the file).
-void Proc_INI_CheckUserFile(const char *userPath);
+// ZEBVORNIX_u_SingleInstance: one running program per user settings file. Claim: 1 when this
+// program may run (it holds the file's name now, or there is nothing to hold); 0 when the
+// program already running for that file has raised its window (or was told to), and this one
+// must end. Serve: answers later starts (from the clock's tick). Release: once the settings
+// are saved at shutdown.
+int Proc_SingleInstance_Claim(void);
+void Proc_SingleInstance_Serve(void);
+void Proc_SingleInstance_Release(void);
+// ZEBVORNIX_u_DamagedIni: reads the user file once, taking its settings as Load does, and
+// judges it on that read; before each save over it, keeps it when it gave nothing or could not
+// be read (1: the save may go on, 0: it must not write over the file).
+void Proc_INI_LoadUserFile(const char *userPath);
 int Proc_INI_KeepDamagedUserFile(const char *userPath);
 
 // The callbacks, declared in ZEBVORNIX_panels.h, each return 0 for every event and ignore the

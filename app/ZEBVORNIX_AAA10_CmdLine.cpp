@@ -101,6 +101,20 @@ int wrongUse(const char8_t *what, std::string_view arg) {
 
 }  // namespace
 
+const char *Proc_CmdLine_QtOption(int argc, char *argv[], const char *name) {
+    const char *value = nullptr;
+    for (int i = 1; i + 1 < argc && argv[i] != nullptr; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg.size() < 2 || arg.front() != '-' || kindOf(arg) != Kind::QtWithValue) continue;
+        std::string_view option = arg.substr(1);
+        if (option.starts_with('-')) option.remove_prefix(1);
+        if (option == name) value = argv[i + 1];
+        ++i;
+    }
+    return value;
+}
+
 // true when the program ends here, with *exitStatus: 0 after --help or --version (1 when
 // standard output could not be written), 2 for an option it does not know. false: start.
 bool Proc_CmdLine(int argc, char *argv[], int *exitStatus) {

@@ -6,9 +6,11 @@
 
 // Everything up to the display of the main panel: global texts, the engine, the panels, the
 // settings (pushed into the controls, the main panel moved to its saved place) and the logo.
-// Returns 0, or -1 when the engine or a panel cannot be set up.
+// Returns 0; 1 when a program already running for the same settings file has been asked to
+// show itself instead (nothing else was done); -1 when the engine or a panel cannot be set up.
 int Proc_PreInit(int argc, char *argv[]) {
     Proc_PreInit_GloVar();
+    if (Proc_SingleInstance_Claim() == 0) return 1;
     if (InitRTE(nullptr, argv, 0) == 0) return -1;
     if (Proc_PreInit_LoadPanel() < 0) return -1;
     SetSystemAttribute(ATTR_SYSTEM_1400, 1);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <rte.h>
 
@@ -23,15 +24,25 @@ void put(const char8_t *text) {
 }  // namespace
 
 // The engine answers a screen query only with a display; its refusal tells the cause apart from
-// a panel that could not be loaded, which the program does not report.
-void Proc_PreInit_ReportNoDisplay(void) {
+// a panel that could not be loaded, which the program does not report. The command line's
+// choices come before the environment's, as they do for Qt.
+void Proc_PreInit_ReportNoDisplay(int argc, char *argv[]) {
     int monitors = 0;
     const int result = GetSystemAttribute(ATTR_NUM_MONITORS, &monitors);
     if (result != RTE_ERR_NO_DISPLAY && result != RTE_ERR_NO_WINDOW_SYSTEM) return;
-    const char *display = variable("DISPLAY");
+    const char *platform = Proc_CmdLine_QtOption(argc, argv, "platform");
+    if (platform == nullptr) platform = variable("QT_QPA_PLATFORM");
+    const char *display = Proc_CmdLine_QtOption(argc, argv, "display");
+    if (display == nullptr) display = variable("DISPLAY");
     if (display == nullptr) display = variable("WAYLAND_DISPLAY");
+    // A platform other than X11 that could not be used: the display is not the cause.
+    const bool x11 = platform == nullptr || std::string_view(platform).starts_with("xcb");
     if (result == RTE_ERR_NO_WINDOW_SYSTEM) {
         put(u8"ZEBVORNIX: 창을 띄울 수 없어 시작하지 못했습니다 (위의 메시지를 보십시오).\n");
+    } else if (!x11) {
+        put(u8"ZEBVORNIX: Qt 플랫폼 '");
+        std::fputs(platform, stderr);
+        put(u8"'(으)로 창을 띄울 수 없어 시작하지 못했습니다 (위의 메시지를 보십시오).\n");
     } else if (display != nullptr) {
         put(u8"ZEBVORNIX: 디스플레이 ");
         std::fputs(display, stderr);

@@ -13,11 +13,12 @@ void Proc_INI_Initialize(void) {
     Proc_INI_AddItem();
     Proc_INI_InitEx();
 
-    // A file missing or unreadable leaves the values as they were: results are not checked.
     Proc_INI_Place();  // the two paths: beside the program, or in the configuration folders
+    // A defaults file missing or unreadable leaves the values as they were. The user file is
+    // read once, and judged on that read: one that exists but gave nothing is kept before the
+    // first save replaces it.
     ini->Load(ini, ini->IniPathDefault, INI_GROUP_ALL);
-    ini->Load(ini, ini->IniPathUser, INI_GROUP_ALL);
-    Proc_INI_CheckUserFile(ini->IniPathUser);
+    Proc_INI_LoadUserFile(ini->IniPathUser);
 
     ini->ApplyCtrl(ini, INI_GROUP_ALL);
     Proc_INI_ApplyEx();

@@ -7,7 +7,8 @@
 void Proc_Finish(void) {
     Proc_DisplayPanel_During(TXT_FINISHING);
     Proc_INI_Finish();
-    Proc_DiscardPanel();  // no panel handle is used after this
+    Proc_SingleInstance_Release();  // saved: a new start may read the file now
+    Proc_DiscardPanel();            // no panel handle is used after this
     Proc_GloVar_Finish();
     Delay(1.0);
 }

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// ZEBVORNIX_u_DamagedIni.cpp - a user file that the program cannot use is kept, never
-// overwritten. A file gives nothing when it exists, is not empty and yields none of the
-// registered settings (random bytes, a file of some other program), or when it cannot be read
-// as a regular file at all. The program then starts with its defaults as always, but before
-// its first save over that file it renames the file to "<name>.damaged-YYYYMMDD-HHMMSS" in the
-// same folder and tells the user once which file was kept and why. A file that holds even one
-// of the settings is used as it is, and an empty file holds nothing worth keeping.
+// ZEBVORNIX_u_DamagedIni.cpp - the user file is read once at start, and one that the program
+// cannot use is kept, never overwritten. A file gives nothing when it exists, is not empty and
+// yields none of the registered settings (random bytes, a file of some other program), or when
+// it could not be read as a regular file at all, even if only a passing read error stopped it:
+// what the program holds then is not what the file holds. The program then starts with its
+// defaults as always, but before its first save over that file it renames the file to
+// "<name>.damaged-YYYYMMDD-HHMMSS" in the same folder and tells the user once which file was
+// kept and why. A file that holds even one of the settings is used as it is, and an empty file
+// (a byte-order mark alone counts as empty) holds nothing worth keeping.
 //
-// The check is given the user file's path, and the keeping runs right before each save of that
-// path, so both follow the file wherever the program keeps it. When the path is a symbolic link
-// to a regular file, the file it leads to is the one kept (in its own folder), so that the
-// save recreates it behind the same link.
+// The judgement is made on the one read that gives the program its settings, never on a second
+// look that could see something else. The reading is given the user file's path, and the
+// keeping runs right before each save of that path, so both follow the file wherever the
+// program keeps it. When the path is a symbolic link to a regular file, the file it leads to is
+// the one kept (in its own folder), so that the save recreates it behind the same link.
 #include "ZEBVORNIX.h"
 
 #include <array>
@@ -24,6 +27,7 @@
 #include <system_error>
 #include <vector>
 
+#include <common/cp949.h>
 #include <rte.h>
 
 #include "ZEBVORNIX_u_SettingsPlace.h"
@@ -58,11 +62,27 @@ const char *reasonText(Damage damage) {
     return "";
 }
 
-// True when the file gives at least one registered setting. Each setting is loaded into two
+// Copies a probe's value into the program's variable of that item.
+void take(const ZEB_INI_Item_s &item, int number, double real, const char *text) {
+    switch (item.type) {
+        case ZEB_INI_TYPE_INT:
+            *static_cast<int *>(item.p_data) = number;
+            break;
+        case ZEB_INI_TYPE_DOUBLE:
+            *static_cast<double *>(item.p_data) = real;
+            break;
+        default:
+            zeb::cp949::copyBounded(static_cast<char *>(item.p_data), 100, text);
+            break;
+    }
+}
+
+// Reads the file once and gives the program every registered setting the file holds, as the
+// registry's Load would; true when it gives at least one. Each setting is loaded into two
 // probes that start out different: a setting the file gives makes both equal, one it lacks
-// (or holds in a form the registry does not take) leaves them apart. Load's result says
-// whether the file could be read at all.
-bool givesASetting(const char *path, bool &readable) {
+// (or holds in a form the registry does not take) leaves them apart, and the program's value
+// as it was. Load's result says whether the file could be read at all.
+bool loadSettings(const char *path, bool &readable) {
     const ZEB_INI_s &program = glovar.ini;
     const int count = program.numItem;
     ZEB_INI_s probe{};
@@ -91,15 +111,31 @@ bool givesASetting(const char *path, bool &readable) {
     }
     readable = probe.Load(&probe, path, 0) == 1;
     ZEB_INI_Finish(&probe);
-    // Bytes, not values: a NaN read from the file is the same NaN in both probes.
-    for (std::size_t at = 0; at < ints.size(); at += 2) {
+    if (!readable) return false;
+    bool gives = false;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = 2 * static_cast<std::size_t>(i);
+        // Bytes, not values: a NaN read from the file is the same NaN in both probes.
         if (ints[at] == ints[at + 1] &&
             std::bit_cast<std::uint64_t>(doubles[at]) ==
                 std::bit_cast<std::uint64_t>(doubles[at + 1]) &&
-            std::strcmp(texts[at].data(), texts[at + 1].data()) == 0)
-            return true;
+            std::strcmp(texts[at].data(), texts[at + 1].data()) == 0) {
+            take(program.p_item[i], ints[at], doubles[at], texts[at].data());
+            gives = true;
+        }
     }
-    return false;
+    return gives;
+}
+
+// Nothing but a UTF-8 byte-order mark, as an editor saves an empty file.
+bool onlyAByteOrderMark(const fs::path &path, std::uintmax_t size) {
+    if (size != 3) return false;
+    char bytes[3] = {};
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    const bool read = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    std::fclose(file);
+    return read && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0;
 }
 
 // "<path>.damaged-YYYYMMDD-HHMMSS" for now, in local time.
@@ -135,9 +171,10 @@ void tell(const char *format, const std::string &path, Damage damage) {
 
 }  // namespace
 
-void Proc_INI_CheckUserFile(const char *userPath) {
+void Proc_INI_LoadUserFile(const char *userPath) {
     damaged = DamagedFile{};
-    if (glovar.ini.numItem <= 0) return;  // nothing registered: nothing to judge a file by
+    // Nothing registered: nothing to read, nor to judge a file by.
+    if (glovar.ini.numItem <= 0) return;
     std::error_code ec;
     const fs::file_status entry = fs::symlink_status(userPath, ec);
     if (ec || !fs::exists(entry)) return;
@@ -157,10 +194,10 @@ void Proc_INI_CheckUserFile(const char *userPath) {
         const std::uintmax_t size = fs::file_size(target, ec);
         if (!ec && size == 0) return;
         bool readable = false;
-        const bool gives = givesASetting(target.c_str(), readable);
+        const bool gives = loadSettings(target.c_str(), readable);
         if (!readable || ec) {
             damage = Damage::Unreadable;
-        } else if (!gives) {
+        } else if (!gives && !onlyAByteOrderMark(target, size)) {
             damage = Damage::NoSettings;
         }
     }

@@ -42,12 +42,13 @@ RTE_WINDOW_VARIADIC_CALLS(RTE_FORWARD_VARIADIC)
 
 namespace {
 
-// The layer when windows can be shown now. Without a display asked for, the layer is not even
-// loaded: a program that only reports on standard error never maps the toolkit.
-const rte::WindowCalls *layerWithDisplay() {
+// The layer when a box can be shown now and answered. Without a display asked for, the layer is
+// not even loaded: a program that only reports on standard error never maps the toolkit. Once
+// the session ends, no one is there to answer: the box's text goes to standard error.
+const rte::WindowCalls *layerForBoxes() {
     const rte::WindowCalls *layer = rte::loadedWindowLayer();
     if (!layer && rte::displayRequested()) layer = rte::windowLayer();
-    return layer && layer->hasDisplay() ? layer : nullptr;
+    return layer && layer->hasDisplay() && layer->showsBoxes() ? layer : nullptr;
 }
 
 void printHeadless(const char *kind, const char *title, const char *message) {
@@ -62,15 +63,13 @@ void printHeadless(const char *kind, const char *title, const char *message) {
 extern "C" {
 
 RTE_API int MessagePopup(const char *title, const char *message) {
-    if (const rte::WindowCalls *layer = layerWithDisplay())
-        return layer->messageBox(title, message);
+    if (const rte::WindowCalls *layer = layerForBoxes()) return layer->messageBox(title, message);
     printHeadless("message", title, message);
     return 0;
 }
 
 RTE_API int ConfirmPopup(const char *title, const char *message) {
-    if (const rte::WindowCalls *layer = layerWithDisplay())
-        return layer->confirmBox(title, message);
+    if (const rte::WindowCalls *layer = layerForBoxes()) return layer->confirmBox(title, message);
     printHeadless("question, answered no", title, message);
     return 0;
 }

@@ -10,6 +10,13 @@
 // down, and deleting the application then crashes; a library's unload (an ELF destructor) comes
 // exactly then. So an exit in progress leaves the toolkit, its windows and its memory to the
 // end of the process, as any program that never closes the engine does.
+//
+// A child made by fork() shares the parent's connection to the window system and a copy of a
+// toolkit whose threads did not come along: nothing of it may be ended or touched there. The
+// engine therefore remembers the process it was loaded in, and its close and exit handling do
+// nothing in any other (the child may only exec or _exit, as rte.h says).
+#include <unistd.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -22,8 +29,15 @@ namespace {
 int g_modules = 0;
 bool g_exiting = false;
 char g_defaultName[] = "rte";
+// The process the engine serves; a forked child has another id.
+const pid_t g_enginePid = ::getpid();
+
+bool inForkedChild() {
+    return ::getpid() != g_enginePid;
+}
 
 void noteProcessExit() {
+    if (inForkedChild()) return;
     g_exiting = true;
 }
 
@@ -86,6 +100,8 @@ RTE_API int InitRTE(void *hInstance, char *argv[], int reserved) {
 }
 
 RTE_API void CloseRTE(void) {
+    // The toolkit a forked child sees is its parent's: ending it would end the parent's windows.
+    if (inForkedChild()) return;
     if (g_modules == 0) return;
     if (--g_modules > 0) return;
     if (g_exiting) return;

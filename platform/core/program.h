@@ -15,9 +15,16 @@ struct ProgramArguments {
 };
 ProgramArguments &programArguments();
 
-// True when a window system was asked for: a Qt platform chosen (QT_QPA_PLATFORM or the
-// program's -platform option), or DISPLAY or WAYLAND_DISPLAY set. Without one the engine is
-// headless for good.
+// The value of the program's Qt option `name` (given without its dash; Qt takes one dash or
+// two, and the last one given), or null when it is not given.
+const char *programOption(const char *name);
+// The Qt platform the program chose (its -platform option, else QT_QPA_PLATFORM), or null.
+const char *chosenPlatform();
+// The X display the program chose (its -display option, else DISPLAY), or null.
+const char *chosenDisplay();
+
+// True when a window system was asked for: a Qt platform or an X display chosen, or
+// WAYLAND_DISPLAY set. Without one the engine is headless for good.
 bool displayRequested();
 
 // False when the display asked for is an X server that cannot be reached. Qt would end the

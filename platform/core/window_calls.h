@@ -143,6 +143,10 @@ struct CoreServices {
     bool (*displayRequested)();
     // False when the display asked for is an X server that cannot be reached.
     bool (*displayReachable)();
+    // The value of the program's Qt option `name` (without its dash), or null.
+    const char *(*programOption)(const char *name);
+    // The Qt platform the program chose (-platform, else QT_QPA_PLATFORM), or null.
+    const char *(*chosenPlatform)();
     // The bytes of a file carried inside the program (panel files, pictures), by file name.
     std::optional<std::span<const unsigned char>> (*findEmbeddedFile)(std::string_view fileName);
 };
@@ -162,6 +166,9 @@ struct WindowCalls {
 
     // True when windows can be made (the toolkit started, or starts now, on a display).
     bool (*hasDisplay)();
+    // False once the session is ending: no box may wait for a user then, and the core answers
+    // pop-ups as it does without a display.
+    bool (*showsBoxes)();
     // The windowed pop-ups; the core answers headless ones itself.
     int (*messageBox)(const char *title, const char *message);
     int (*confirmBox)(const char *title, const char *message);

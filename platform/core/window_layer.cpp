@@ -33,6 +33,8 @@ const CoreServices &coreServices() {
         .program = &programArguments(),
         .displayRequested = displayRequested,
         .displayReachable = displayReachable,
+        .programOption = programOption,
+        .chosenPlatform = chosenPlatform,
         .findEmbeddedFile = findEmbeddedFile,
     };
     return services;

@@ -221,7 +221,11 @@ RTE_API int InitRTE(void *hInstance, char *argv[], int reserved);
    close while the program runs discards every panel and ends the toolkit (a later window call
    starts it again); a close during process exit (a library's unload after main returned, or
    exit() called) leaves both to the end of the process, since the toolkit's own state is already
-   being torn down then. */
+   being torn down then. In a child made by fork() it does nothing.
+   A child made by fork() once the engine runs windows (or any toolkit thread) may only call
+   one of the exec functions or _exit: exit() would run the toolkit's own exit handlers on a
+   copy of the parent's state, which can hang for ever, and any engine call there acts on the
+   parent's windows. To start a program, use LaunchExecutable. */
 RTE_API void CloseRTE(void);
 
 /* ---- Event loop --------------------------------------------------------------------------- */
@@ -238,8 +242,12 @@ RTE_API int ProcessSystemEvents(void);
 /* While the engine runs the program's windows, SIGTERM, SIGINT and SIGHUP end the program the
    orderly way: a message or confirmation box that is up gets its Escape answer (no), then
    RunUserInterface returns 0 as after QuitUserInterface(0), so the program's own shutdown runs
-   without asking anything. A second such signal ends the process at once. Signals that the
-   program handles itself or ignores are left alone. */
+   without asking anything. From then on no box opens: MessagePopup and ConfirmPopup answer as
+   without a display (the text on standard error; ConfirmPopup 0), so nothing waits for a user
+   who is gone, and further such signals are ignored while the shutdown finishes. A second
+   signal that comes before the event loop took the first (the program is busy in its own code)
+   ends the process at once. Signals that the program handles itself or ignores are left
+   alone. */
 typedef void (*SessionSaveCallbackPtr)(void *callbackData);
 /* The callback runs (on the user-interface thread) when the desktop's session manager asks
    running programs to save their data: at logout, or when the session is saved. Null removes
@@ -268,7 +276,8 @@ RTE_API int LoadPanel(int parentPanel, const char *panelFileName, int panelResou
    its handle (> 0); RTE_ERR_INVALID_ARGUMENT for a negative height or width,
    RTE_ERR_INVALID_PANEL for an unknown parent. Handles are never reused within a process. */
 RTE_API int NewPanel(int parentPanel, const char *title, int top, int left, int height, int width);
-/* Shows the panel; returns once it is drawn on screen, delivering no callback meanwhile. 0. */
+/* Shows the panel in front of the others (a minimised one is restored); returns once it is drawn
+   on screen, delivering no callback meanwhile. 0. */
 RTE_API int DisplayPanel(int panel);
 /* Hides the panel; a pop-up stops being one. 0. */
 RTE_API int HidePanel(int panel);

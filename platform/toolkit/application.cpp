@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "core/window_calls.h"
+#include "toolkit/platform_plugins.h"
 #include "toolkit/session.h"
 #include "ui/accessibility.h"
 #include "ui/panels.h"
@@ -24,7 +25,7 @@ void decide() {
         return;
     }
     if (!g_core->displayRequested()) return;  // headless for good: no window will ever be made
-    if (!g_core->displayReachable()) {
+    if (!g_core->displayReachable() || !platformPluginAvailable(g_core->chosenPlatform())) {
         g_decided = false;  // refused now; the program may be given a display later
         return;
     }

@@ -34,6 +34,7 @@ const WindowCalls kCalls{
     RTE_WINDOW_VARIADIC_CALLS(RTE_WINDOW_VARIADIC_ENTRY)
 #undef RTE_WINDOW_VARIADIC_ENTRY
     displayAvailable,
+    showsBoxes,
     messageBox,
     confirmBox,
     waitDrawn,

@@ -20,6 +20,7 @@ namespace rte {
 namespace {
 
 constexpr const char *kBoxName = "rtePopupBox";
+bool g_refused = false;
 
 // Runs the box to its answer and returns the button that gave it (nothing when the box went
 // before it was answered).
@@ -59,7 +60,12 @@ int confirmBox(const char *title, const char *message) {
     return answer == QMessageBox::Yes ? 1 : 0;
 }
 
-void dismissBoxes() {
+bool showsBoxes() {
+    return !g_refused;
+}
+
+void refuseBoxes() {
+    g_refused = true;
     for (QWidget *w : QApplication::allWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(w);
         if (!box || box->objectName() != QLatin1String(kBoxName) || !box->isVisible()) continue;

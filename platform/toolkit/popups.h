@@ -10,8 +10,11 @@ int messageBox(const char *title, const char *message);
 // Blocks until answered: 1 yes, 0 no (Escape and the close box answer no).
 int confirmBox(const char *title, const char *message);
 
-// Answers every box that is up as its Escape key would (the session is ending).
-void dismissBoxes();
+// The session is ending: answers every box that is up as its Escape key would, and from now
+// on no box opens (the core writes pop-ups to standard error instead).
+void refuseBoxes();
+// False once refuseBoxes has run.
+bool showsBoxes();
 
 }  // namespace rte
 

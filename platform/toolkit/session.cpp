@@ -33,7 +33,9 @@ struct Taken {
 // Written by the handler, read by the event loop. Both ends close on exec: a program started
 // by LaunchExecutable must not inherit them.
 int g_pipe[2] = {-1, -1};
-volatile sig_atomic_t g_ending = 0;  // an orderly end is under way
+volatile sig_atomic_t g_ending = 0;    // a signal has asked for the orderly end
+volatile sig_atomic_t g_shutdown = 0;  // the event loop has taken it: the shutdown runs
+pid_t g_watcherPid = 0;                // the process whose event loop reads the pipe
 std::array<Taken, kEndSignals.size()> g_taken{};
 std::size_t g_takenCount = 0;
 QPointer<QSocketNotifier> g_notifier;
@@ -42,8 +44,13 @@ SessionSaveCallbackPtr g_saveCallback = nullptr;
 void *g_saveCallbackData = nullptr;
 
 extern "C" void onEndSignal(int signal) {
-    if (g_ending) {
-        // Asked again while the first request is served: end as the signal would by default.
+    // The program's shutdown has begun, and nothing in it waits for a user any more: it ends
+    // within moments, with the settings saved. Ending it now could lose them.
+    if (g_shutdown && ::getpid() == g_watcherPid) return;
+    // Asked again before the event loop took the first request (the program's own code does
+    // not come back to it), or in a forked child (which should only exec or _exit, and would
+    // otherwise end its parent): end as the signal would by default.
+    if (g_ending || ::getpid() != g_watcherPid) {
         ::signal(signal, SIG_DFL);
         ::raise(signal);
         return;
@@ -60,9 +67,10 @@ void endOrderly() {
     unsigned char numbers[16];
     while (::read(g_pipe[0], numbers, sizeof numbers) > 0) {
     }
+    g_shutdown = 1;
     // A box that blocks the program's code would keep the loop from ending; it gets the answer
-    // its Escape key gives (no, or just closed).
-    dismissBoxes();
+    // its Escape key gives (no, or just closed). No box opens after it: no one would answer.
+    refuseBoxes();
     QuitUserInterface(0);
 }
 
@@ -104,6 +112,8 @@ void watchSession(QApplication &app) {
         return;  // no pipe: the signals keep their default action
     }
     g_ending = 0;
+    g_shutdown = 0;
+    g_watcherPid = ::getpid();
     g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, &app);
     QObject::connect(g_notifier, &QSocketNotifier::activated, g_notifier, [] { endOrderly(); });
     g_takenCount = 0;

@@ -6,9 +6,11 @@
 //    the way its own exit path does: any message or confirmation box of the engine that is up
 //    is answered as its Escape key would answer it, then the event loop ends as if
 //    QuitUserInterface(0) had been called. RunUserInterface returns 0 and the program runs its
-//    usual shutdown; no question is asked. A second signal, once the first has been taken,
-//    ends the process at once, as the signal would have without the engine (a program that
-//    does not come back to its event loop can still be stopped).
+//    usual shutdown; no question is asked, and no box opens any more: what the shutdown would
+//    show (a failed save, say) goes to standard error. A second signal before the event loop
+//    has taken the first ends the process at once, as the signal would have without the engine
+//    (a program that does not come back to its event loop can still be stopped); once it has,
+//    the shutdown cannot wait for anyone, and further signals leave it to finish its saving.
 //  - A session manager's requests to save (commit data, save state) run the callback the
 //    program installed with InstallSessionSaveCallback.
 //

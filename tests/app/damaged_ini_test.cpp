@@ -72,6 +72,8 @@ TEST_F(DamagedIni, AFileThatGivesNoSettingIsKeptAndTheUserIsTold) {
          false},
         {"a number key holding a text", "[General]\r\nbsPower = on\r\n", true, false},
         {"an empty file", "", false, false},
+        // An editor's UTF-8 save of an empty file.
+        {"a byte-order mark alone", "\xEF\xBB\xBF", false, false},
         {"one good key among garbage", "garbage\r\n[General]\r\nbsPower = 1\r\n\x01\xff\xfe\r\n",
          false, true},
     };

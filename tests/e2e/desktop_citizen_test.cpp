@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -119,6 +121,78 @@ TEST_F(DesktopCitizen, SigtermWhileTheExitQuestionIsUpEndsWithoutAnAnswer) {
     ASSERT_TRUE(status.has_value()) << "the program waited for the answer";
     EXPECT_EQ(status->code, 0) << "signal " << status->signal;
     EXPECT_TRUE(iniValue(userFile(), "Option", "chkConfirmExit").has_value()) << userFile();
+}
+
+// After a termination signal nothing waits for a user: what the shutdown would show in a box (a
+// damaged user file kept aside, a save that fails) goes to standard error, the settings are
+// saved where they can be, and the program ends with status 0 within seconds. A second signal
+// once the shutdown runs does not cut the save short.
+TEST_F(DesktopCitizen, TerminationSignalDuringAShutdownThatWouldTellTheUserEndsAtOnce) {
+    const RunAs user = ::geteuid() == 0 ? RunAs::Nobody : RunAs::Self;
+    const struct {
+        const char *name;
+        void (*prepare)(const fs::path &userFile);
+        const char *told;  // the box's title, as standard error shows it
+        bool kept;         // the user file is kept aside and a new one written
+    } cases[] = {
+        {"random bytes",
+         [](const fs::path &f) {
+             std::ofstream(f, std::ios::binary) << std::string("\x8f\x01\xfe\x00junk\xff", 10);
+         },
+         "[message] 설정 파일: ", true},
+        {"FIFO", [](const fs::path &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "[message] 설정 파일: ", true},
+        {"folder", [](const fs::path &f) { fs::create_directory(f); },
+         "[message] 설정 파일: ", true},
+        // Root reads every file: the program runs as another user then.
+        {"unreadable",
+         [](const fs::path &f) {
+             std::ofstream(f, std::ios::binary) << "[General]\r\nbsPower = 1\r\n";
+             fs::permissions(f, fs::perms::none);
+         },
+         "[message] 설정 파일: ", true},
+        {"read-only folder",
+         [](const fs::path &f) {
+             std::ofstream(f, std::ios::binary) << "[General]\r\nstrSTRING = \"kept\"\r\n";
+             fs::permissions(f.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::group_read | fs::perms::group_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec);
+         },
+         "[message] 에러: ", false},
+    };
+    // The program's user may write the folder (unless the case takes that away), and the folder
+    // above may be passed.
+    fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(programDir(), fs::perms::all);
+        fs::remove_all(program_->file("ZEBVORNIX.ini"));
+        for (const fs::path &kept : program_->keptDamagedFiles()) fs::remove_all(kept);
+        c.prepare(program_->file("ZEBVORNIX.ini"));
+        // (Reading a FIFO would wait for a writer.)
+        const std::string before = c.kept ? "" : userFile();
+        ASSERT_FALSE(start(user).empty());
+        ASSERT_EQ(::kill(program_->pid(), SIGTERM), 0);
+        // A box would wait for ever; its text on standard error shows that the shutdown runs
+        // (and, for a damaged file, has kept it aside): the second signal comes then.
+        const bool told =
+            waitFor([&] { return program_->log().find(c.told) != std::string::npos; }, 15s);
+        ::kill(program_->pid(), SIGTERM);
+        const auto status = program_->waitExit(20s);
+        ASSERT_TRUE(told) << "nothing told on standard error\n" << program_->log();
+        ASSERT_TRUE(status.has_value()) << "the program waited for a user\n" << program_->log();
+        EXPECT_EQ(status->code, 0) << "signal " << status->signal << "\n" << program_->log();
+        if (c.kept) {
+            EXPECT_EQ(program_->keptDamagedFiles().size(), 1u);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_->file("ZEBVORNIX.ini"))));
+            EXPECT_TRUE(iniValue(userFile(), "Option", "chkConfirmExit").has_value()) << userFile();
+        } else {
+            EXPECT_TRUE(program_->keptDamagedFiles().empty());
+            EXPECT_EQ(userFile(), before);
+        }
+    }
 }
 
 // The option dialog, the About box and the exit question are dialogs of the main window

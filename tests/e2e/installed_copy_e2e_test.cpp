@@ -21,6 +21,7 @@
 #include "environment.h"
 #include "process.h"
 #include "program_under_test.h"
+#include "xvfb.h"
 
 namespace zeb_test {
 namespace {
@@ -308,20 +309,44 @@ TEST(ZebvornixCommandLine, AnswersWithoutADisplay) {
     EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
 }
 
-// A display that is named but cannot be reached: the program ends with its status -1, writes
-// nothing, and says which display it could not reach.
-TEST(ZebvornixHeadless, NamesTheDisplayItCouldNotReach) {
-    TempDir dir;
-    fs::copy_file(ZEBVORNIX_BINARY, dir / "ZEBVORNIX");
-    ProcessOptions options;
-    options.env = {{"DISPLAY", ":987"},  // no server of the tests uses this number
-                   {"WAYLAND_DISPLAY", std::nullopt},
-                   {"QT_QPA_PLATFORM", std::nullopt}};
-    options.timeout = std::chrono::seconds(30);
-    const ProcessResult r = runProcess({(dir / "ZEBVORNIX").string()}, options);
-    EXPECT_EQ(r.exitStatus, 255) << "signal " << r.signal << "\n" << r.err;
-    EXPECT_NE(r.err.find("디스플레이 :987에 연결하지 못해"), std::string::npos) << r.err;
-    EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{"ZEBVORNIX"});
+// A display or Qt platform that is named but cannot be used, in the environment or on the
+// command line (which wins over a display that works): the program ends with its status -1,
+// writes nothing, and says which display or platform it could not use.
+TEST(ZebvornixHeadless, NamesTheDisplayOrPlatformItCouldNotUse) {
+    Xvfb reachable;
+    ASSERT_TRUE(reachable.started());
+    const std::string there = reachable.display();
+    const std::optional<std::string> none;
+    const struct {
+        const char *name;
+        std::optional<std::string> display, platform;
+        std::vector<std::string> args;
+        const char *said;
+    } cases[] = {
+        // :987: no server of the tests uses this number.
+        {"DISPLAY", ":987", none, {}, "디스플레이 :987에 연결하지 못해"},
+        {"-display", there, none, {"-display", ":987"}, "디스플레이 :987에 연결하지 못해"},
+        {"--display, X11 named", there, "xcb", {"--display", ":987"}, "디스플레이 :987에"},
+        {"-platform", there, none, {"-platform", "bogus"}, "Qt 플랫폼 'bogus'"},
+        {"QT_QPA_PLATFORM", there, "bogus;nothing", {}, "Qt 플랫폼 'bogus;nothing'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::copy_file(ZEBVORNIX_BINARY, dir / "ZEBVORNIX");
+        ProcessOptions options;
+        options.env = {{"DISPLAY", c.display},
+                       {"WAYLAND_DISPLAY", std::nullopt},
+                       {"QT_QPA_PLATFORM", c.platform}};
+        options.timeout = std::chrono::seconds(30);
+        std::vector<std::string> argv{(dir / "ZEBVORNIX").string()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = runProcess(argv, options);
+        EXPECT_EQ(r.signal, 0) << r.err;
+        EXPECT_EQ(r.exitStatus, 255) << "signal " << r.signal << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{"ZEBVORNIX"});
+    }
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ std::optional<ExitStatus> ProgramUnderTest::closeAndConfirm() {
     return process_.waitExit(std::chrono::seconds(20));
 }
 
+std::vector<fs::path> ProgramUnderTest::keptDamagedFiles() const {
+    std::vector<fs::path> kept;
+    for (const auto &entry : fs::directory_iterator(directory_))
+        if (entry.path().filename().string().starts_with("ZEBVORNIX.ini.damaged-"))
+            kept.push_back(entry.path());
+    return kept;
+}
+
 std::string ProgramUnderTest::readFile(const std::string &name) const {
     const fs::path path = name == "program.log" ? directory_.parent_path() / name : file(name);
     std::ifstream in(path, std::ios::binary);

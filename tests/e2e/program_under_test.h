@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "background_process.h"
 #include "desktop_session.h"
@@ -60,6 +61,8 @@ public:
     pid_t pid() const { return process_.pid(); }
     std::filesystem::path file(const std::string &name) const { return directory_ / name; }
     std::string readFile(const std::string &name) const;
+    // The user files the program kept aside as damaged ("ZEBVORNIX.ini.damaged-...").
+    std::vector<std::filesystem::path> keptDamagedFiles() const;
     std::string log() const { return readFile("program.log"); }
 
 private:

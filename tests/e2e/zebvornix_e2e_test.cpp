@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char *kMainWindow = "ZEBVORNIX v1.0.001";
+constexpr const char *kMainTitle = "^ZEBVORNIX v1\\.0\\.001$";  // as window searches take it
 
 // The clock's two texts: "hh:mm:ss", and the date, which alone holds "년 ".
 bool isTimeText(const std::string &text) {
@@ -509,17 +511,10 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
          [](const fs::path &f) { fs::create_symlink("/dev/zero", f); }, "from defaults", nullptr,
          false},
     };
-    const auto keptFiles = [&] {
-        std::vector<fs::path> kept;
-        for (const auto &entry : fs::directory_iterator(programDir()))
-            if (entry.path().filename().string().starts_with("ZEBVORNIX.ini.damaged-"))
-                kept.push_back(entry.path());
-        return kept;
-    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(program_->file("ZEBVORNIX.ini"));
-        for (const fs::path &kept : keptFiles()) fs::remove_all(kept);
+        for (const fs::path &kept : program_->keptDamagedFiles()) fs::remove_all(kept);
         c.damage(program_->file("ZEBVORNIX.ini"));
         const std::string window = start();
         ASSERT_FALSE(window.empty());
@@ -550,7 +545,7 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
         ASSERT_TRUE(status.has_value()) << "the program did not end";
         EXPECT_EQ(status->code, 0) << program_->log();
 
-        EXPECT_EQ(keptFiles().size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(program_->keptDamagedFiles().size(), c.kept ? 1u : 0u);
         if (c.textSaved == nullptr) {
             EXPECT_TRUE(fs::is_symlink(program_->file("ZEBVORNIX.ini")));
             EXPECT_EQ(fs::read_symlink(program_->file("ZEBVORNIX.ini")), "/dev/zero");
@@ -569,6 +564,67 @@ TEST_F(ZebvornixE2E, DamagedSettingsFilesCostOnlyTheDamagedValues) {
                 << "temporary file left behind: " << entry.path();
         }
     }
+}
+
+// One read error at start (a passing fault of the disk) costs the run its settings, but never
+// the file: what the program holds is not what the file holds, so before the first save would
+// replace it the file is kept under another name, and a box says so.
+TEST_F(ZebvornixE2E, AUserFileThatCouldNotBeReadAtStartIsKeptBeforeItIsReplaced) {
+    const std::string mine = "[General]\r\nbsPower = 1\r\nstrSTRING = \"mine\"\r\n";
+    writeFile("ZEBVORNIX.ini", mine);
+    program_->setEnvironment("LD_PRELOAD", ZEB_READ_ERROR_SHIM);
+    program_->setEnvironment("ZEB_TEST_READ_ERROR_FILE", "ZEBVORNIX.ini");
+    // An instrumented program wants its sanitizer's runtime first; the shim comes before it.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    program_->setEnvironment("ASAN_OPTIONS",
+                             std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+    const std::string window = start();
+    ASSERT_FALSE(window.empty());
+    session_.closeBox(window);
+    const auto question = program_->question(10s);
+    ASSERT_TRUE(question.has_value()) << "no exit question";
+    session_.key(*question, "Return");
+    const auto told = program_->window("^설정 파일$", 10s);
+    EXPECT_TRUE(told.has_value()) << "no box about the kept file\n" << program_->log();
+    if (told) session_.key(*told, "Return");
+    const auto status = program_->waitExit(20s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_EQ(status->code, 0) << program_->log();
+
+    const std::vector<fs::path> kept = program_->keptDamagedFiles();
+    ASSERT_EQ(kept.size(), 1u) << "the user's file was replaced without a copy:\n" << userFile();
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), mine);
+    EXPECT_TRUE(iniValue(userFile(), "Option", "chkConfirmExit").has_value()) << userFile();
+}
+
+// Two programs over one settings file would overwrite each other's settings: a second start for
+// the same file shows the running program's window (here minimised) and ends with status 0. A
+// copy in another folder keeps its own settings, and runs beside it.
+TEST_F(ZebvornixE2E, ASecondStartForTheSameSettingsShowsTheRunningOneAndEnds) {
+    const std::string window = start();
+    ASSERT_FALSE(window.empty());
+    const auto shown = [&] { return !session_.windows(program_->pid(), kMainTitle).empty(); };
+    session_.run({"xdotool", "windowminimize", "--sync", window});
+    ASSERT_TRUE(waitFor([&] { return !shown(); }, 10s)) << "the window could not be minimised";
+
+    ProcessOptions options;
+    options.env = session_.environment();
+    options.timeout = 30s;
+    const ProcessResult second = runProcess({program_->file("ZEBVORNIX").string()}, options);
+    EXPECT_EQ(second.exitStatus, 0) << "signal " << second.signal << "\n" << second.err;
+    EXPECT_TRUE(waitFor(shown, 10s)) << "the running program's window was not shown";
+    EXPECT_TRUE(program_->running());
+
+    const fs::path otherFolder = root_ / "other";
+    fs::create_directory(otherFolder);
+    ProgramUnderTest other(session_, otherFolder);
+    EXPECT_TRUE(other.start().has_value()) << "a copy in another folder did not start";
+    EXPECT_TRUE(program_->running());
+    const auto otherStatus = other.closeAndConfirm();
+    ASSERT_TRUE(otherStatus.has_value());
+    EXPECT_EQ(otherStatus->code, 0);
+    closeAndExpectCleanExit();
 }
 
 TEST_F(ZebvornixE2E, ReadOnlyProgramDirectoryNeverStopsTheProgram) {

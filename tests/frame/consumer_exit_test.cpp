@@ -75,7 +75,7 @@ TEST_P(ConsumerExit, EndsWithMainsStatusOffscreenAndOnAnXServer) {
 INSTANTIATE_TEST_SUITE_P(EveryUse, ConsumerExit,
                          testing::Values("none", "metafont", "panel-shown", "panel-hidden",
                                          "panel-discarded", "own-init-paired", "own-init-unpaired",
-                                         "own-init-closed-twice"),
+                                         "own-init-closed-twice", "own-init-fork"),
                          [](const testing::TestParamInfo<std::string> &info) {
                              std::string name = info.param;
                              std::erase(name, '-');
@@ -113,7 +113,8 @@ TEST(ConsumerHeadless, FatalMessageGoesToStandardErrorAndEndsWithStatusZero) {
     EXPECT_NE(r.err.find("INI Error: Exceed maximum ini space!"), std::string::npos) << describe(r);
 }
 
-// Settings, dates and files need no window system, even when one is there to be had.
+// Settings, dates and files need no window system, even when one is there to be had; a program
+// that starts the engine itself maps none without a display either.
 TEST_F(ConsumerExit, SettingsDatesAndFilesMapNoWindowSystem) {
     ASSERT_TRUE(xvfb_->started());
     zeb_test::TempDir dir;
@@ -124,6 +125,22 @@ TEST_F(ConsumerExit, SettingsDatesAndFilesMapNoWindowSystem) {
         EXPECT_EQ(r.exitStatus, kMainStatus) << describe(r);
         EXPECT_EQ(r.out.find("mapped:"), std::string::npos) << describe(r);
     }
+    const auto own = runProbe({"own-init-files", dir.str()}, headless());
+    EXPECT_EQ(own.exitStatus, kMainStatus) << describe(own);
+    EXPECT_EQ(own.out.find("mapped:"), std::string::npos) << describe(own);
+}
+
+// A program that names a display starts the toolkit in its InitRTE: it works when the display
+// is there, and InitRTE refuses the start (0) when it cannot be reached.
+TEST_F(ConsumerExit, OwnInitWithADisplayNamedStartsOnlyWhereItCanBeReached) {
+    ASSERT_TRUE(xvfb_->started());
+    zeb_test::TempDir dir;
+    const auto there = runProbe({"own-init-files", dir.str()}, xvfb_->environment());
+    EXPECT_EQ(there.exitStatus, kMainStatus) << describe(there);
+    auto unreachable = xvfb_->environment();
+    unreachable["DISPLAY"] = ":987";  // no server of the tests uses this number
+    const auto gone = runProbe({"own-init-files", dir.str()}, unreachable);
+    EXPECT_EQ(gone.exitStatus, 2) << describe(gone);
 }
 
 // The libraries alone in a folder, as on a machine without Qt: the window-system layer is not

@@ -2,8 +2,12 @@
 /* A C program that links ZebLib the way its users do, doing one thing chosen by its first
    argument, then returning 7 from main. Its tests check that it ends with exactly that status
    (or 0 after a fatal message box), whatever it used of the engine. */
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <ZebLib.h>
 #include <rte.h>
@@ -59,6 +63,42 @@ static int newShownPanel(void) {
     return panel;
 }
 
+static int panelVisible(int panel) {
+    int visible = 0;
+    return GetPanelAttribute(panel, ATTR_VISIBLE, &visible) == 0 && visible == 1;
+}
+
+/* A child forked while a window is shown closes the engine for both its modules (the program's
+   own close, and the library's at unload, as a careless child's exit() would run it), and ends
+   with _exit. None of it may end the parent's windows. 0 when all is well. */
+static int forkChildThatClosesTheEngine(int panel) {
+    pid_t child = fork();
+    int status = 0;
+    if (child < 0) return 1;
+    if (child == 0) {
+        CloseRTE();
+        CloseRTE();
+        /* Reads a flag of the window only: no request goes to the window system. */
+        _exit(panelVisible(panel) ? 0 : 3);
+    }
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        const struct timespec tenth = {0, 100000000L};
+        if (waited == 100) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            printf("fork: the child hung\n");
+            return 1;
+        }
+        nanosleep(&tenth, NULL);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        printf("fork: the child's close ended the windows (status %d)\n", status);
+        return 1;
+    }
+    ProcessSystemEvents();
+    return panelVisible(panel) ? 0 : 1;
+}
+
 int main(int argc, char **argv) {
     const char *mode = argc > 1 ? argv[1] : "";
     if (strcmp(mode, "files") == 0) {
@@ -68,6 +108,7 @@ int main(int argc, char **argv) {
         /* Starts the engine itself, as programs of the engine do, then makes no window. */
         if (InitRTE(0, argv, 0) == 0) return 2;
         if (argc < 3 || useSettingsDatesAndFiles(argv[2]) != 0) return 1;
+        printWindowSystemMappings();
         CloseRTE();
     } else if (strcmp(mode, "metafont") == 0) {
         int height = 0, width = 0;
@@ -90,6 +131,10 @@ int main(int argc, char **argv) {
         InitRTE(0, argv, 0);
         newShownPanel();
         CloseRTE();
+        CloseRTE();
+    } else if (strcmp(mode, "own-init-fork") == 0) {
+        InitRTE(0, argv, 0);
+        if (forkChildThatClosesTheEngine(newShownPanel()) != 0) return 1;
         CloseRTE();
     } else if (strcmp(mode, "window-call") == 0) {
         printf("NewPanel: %d\n", NewPanel(0, "probe", 100, 100, 120, 200));

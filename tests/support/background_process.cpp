@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "hang_guard.h"
+
 namespace zeb_test {
 
 bool BackgroundProcess::start(const std::vector<std::string> &argv,
@@ -48,6 +50,7 @@ bool BackgroundProcess::start(const std::vector<std::string> &argv,
     if (pid < 0) return false;
     pid_ = pid;
     exit_.reset();
+    hang_guard::addProcess(pid);
     return true;
 }
 
@@ -66,6 +69,7 @@ std::optional<ExitStatus> BackgroundProcess::waitExit(std::chrono::milliseconds 
             if (WIFEXITED(status)) s.code = WEXITSTATUS(status);
             if (WIFSIGNALED(status)) s.signal = WTERMSIG(status);
             exit_ = s;
+            hang_guard::removeProcess(pid_);
             return exit_;
         }
         if (got < 0 && errno != EINTR) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "hang_guard.h"
 #include "process.h"
 
 namespace zeb_test {
@@ -31,6 +32,11 @@ Xvfb::Xvfb(const std::string &screen) {
     close(fds[0]);
     const auto end = number.find('\n');
     if (end != std::string::npos && end > 0) display_ = ":" + number.substr(0, end);
+    if (!display_.empty()) hang_guard::addDisplay(display_);
+}
+
+Xvfb::~Xvfb() {
+    if (!display_.empty()) hang_guard::removeDisplay(display_);
 }
 
 Environment Xvfb::environment() const {

@@ -23,6 +23,7 @@ using Environment = std::map<std::string, std::optional<std::string>>;
 class Xvfb {
 public:
     explicit Xvfb(const std::string &screen = "1280x1024x24");
+    ~Xvfb();
     Xvfb(const Xvfb &) = delete;
     Xvfb &operator=(const Xvfb &) = delete;
 
