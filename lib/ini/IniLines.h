@@ -5,6 +5,9 @@
 //
 // Only a regular file is read, and opening it never waits (a FIFO or device could make reading
 // wait or run for ever).
+// A UTF-8 byte-order mark (EF BB BF) at the very start of the file is no content: an editor
+// that saves in UTF-8 may put one there, and the settings after it must still read (and a file
+// of the mark alone is an empty file). Anywhere else those bytes are text like any other.
 // Lines end at CR, at LF or at a NUL byte; CR LF and LF CR are one line end; the end of the file
 // ends the last line. Only the first 255 bytes of a line count, the rest is read and dropped, so
 // no line, however long, costs more memory than that. With its leading white space skipped, a
@@ -32,6 +35,7 @@ int openSettingsFile(const char *path) noexcept;
 
 inline constexpr std::size_t kChunkSize = 2048;
 inline constexpr std::size_t kLineLimit = 255;
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // One line as read, without its line end.
 struct RawLine {
@@ -51,36 +55,55 @@ int forEachLine(int fd, OnLine &&onLine) {
     bool cut = false;
     bool lineOpen = false;  // bytes (or a line end) seen since the last line was handled
     char lastEnd = 0;       // the line end just passed, to pair CR LF and LF CR
+    const auto take = [&](char c) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            if (lastEnd != 0 && !lineOpen && c != '\0' && c != lastEnd) {
+                lastEnd = 0;  // second half of CR LF or LF CR
+                return;
+            }
+            onLine(RawLine{{line, lineSize}, cut, c == '\0'});
+            lineSize = 0;
+            cut = false;
+            lineOpen = false;
+            lastEnd = c == '\0' ? '\0' : c;
+            return;
+        }
+        lastEnd = 0;
+        lineOpen = true;
+        if (lineSize < kLineLimit)
+            line[lineSize++] = c;
+        else
+            cut = true;
+    };
+    // The first bytes are held while they could still be a byte-order mark (a read may end
+    // inside it); once they cannot, they are content after all.
+    bool atStart = true;
+    std::size_t markSeen = 0;
+    const auto takeHeldMark = [&] {
+        for (std::size_t i = 0; i < markSeen; ++i) take(kByteOrderMark[i]);
+        atStart = false;
+    };
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0) {
             if (errno == EINTR) continue;
+            if (atStart) takeHeldMark();
             if (lineOpen) onLine(RawLine{{line, lineSize}, cut, false});
             return INI_ERR_READ;
         }
         if (got == 0) break;
         for (ssize_t i = 0; i < got; ++i) {
-            const char c = chunk[i];
-            if (c == '\r' || c == '\n' || c == '\0') {
-                if (lastEnd != 0 && !lineOpen && c != '\0' && c != lastEnd) {
-                    lastEnd = 0;  // second half of CR LF or LF CR
+            if (atStart) {
+                if (chunk[i] == kByteOrderMark[markSeen]) {
+                    if (++markSeen == kByteOrderMark.size()) atStart = false;
                     continue;
                 }
-                onLine(RawLine{{line, lineSize}, cut, c == '\0'});
-                lineSize = 0;
-                cut = false;
-                lineOpen = false;
-                lastEnd = c == '\0' ? '\0' : c;
-                continue;
+                takeHeldMark();
             }
-            lastEnd = 0;
-            lineOpen = true;
-            if (lineSize < kLineLimit)
-                line[lineSize++] = c;
-            else
-                cut = true;
+            take(chunk[i]);
         }
     }
+    if (atStart) takeHeldMark();
     if (lineOpen) onLine(RawLine{{line, lineSize}, cut, false});
     return 0;
 }

@@ -5,7 +5,8 @@
 // creates one store for every load and every save; nothing outside the library sees it.
 //
 // File format (written lines end in CR LF; CR, LF, CR LF, LF CR and NUL all end a line on reading;
-// only the first 255 bytes of a line count):
+// only the first 255 bytes of a line count; a UTF-8 byte-order mark at the very start is skipped
+// on reading and never written):
 //   ; comment                  kept and written back before the section or item it precedes
 //   [Section]                  the name is trimmed; nothing but blanks may follow the "]"
 //   name = value               unquoted: numbers

@@ -73,6 +73,12 @@ const ReadCase kReadCases[] = {
     {"a CP949 trail byte that looks like = ] or a quote is part of its character",
      "[A]\r\nk\x81==\x81= v\r\nj\x81=\x81=\r\n[\x81]]\r\nq=\"x\x81\"\r\n"s, false,
      "[A]\r\nk\x81= = \x81= v\r\n\r\n[\x81]]\r\nq = \"x\x81\"\r\n\r\n"s},
+    {"a UTF-8 byte-order mark at the very start is no content", "\xEF\xBB\xBF[A]\r\nx=1\r\n"s,
+     false, "[A]\r\nx = 1\r\n\r\n"s},
+    {"a byte-order mark before a header comment", "\xEF\xBB\xBF; head\r\n\r\n[A]\r\nx=1\r\n"s,
+     false, "; head\r\n\r\n[A]\r\nx = 1\r\n\r\n"s},
+    {"the mark's bytes anywhere else are text", "[A]\r\nk=\"\xEF\xBB\xBF\"\r\n\xEF\xBB\xBFj=2\r\n"s,
+     false, "[A]\r\nk = \"\xEF\xBB\xBF\"\r\n\xEF\xBB\xBFj = 2\r\n\r\n"s},
     {"only the first 255 bytes of a line count",
      "[A]\r\nk=" + std::string(300, 'x') + "\r\nn=1\r\n", false,
      "[A]\r\nk Line0001 = " + std::string(80, 'x') + "\r\nk Line0002 = " + std::string(80, 'x') +

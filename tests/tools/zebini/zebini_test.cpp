@@ -338,6 +338,11 @@ TEST_F(Zebini, CheckNamesTheFirstLineItCannotRead) {
         {"[A]\r\nk = \"" + std::string(300, 'v') + "\"\r\n", false, 2, ":2: longer than 255 bytes"},
         {"[A]\r\nk = \"\xed\x95\x9c\xea\xb8\x80\"\r\n", true, 2, ":2: not CP949 text"},
         {"[A]\r\nk = 1\r\nj = 2\0\r\n"s, true, 2, ":3: a NUL byte"},
+        // A UTF-8 byte-order mark at the start is no content; part of one is.
+        {"\xEF\xBB\xBF[A]\r\nk = 1\r\n", true, 0,
+         "every line reads (1 sections, 1 key lines, 2 lines)"},
+        {"\xEF\xBB\xBF", true, 0, "every line reads (0 sections, 0 key lines, 0 lines)"},
+        {"\xEF\xBB[A]\r\n", true, 2, ":1: "},
     };
     for (const auto &c : cases) {
         const std::string bytes = c.raw ? c.text : cp949(c.text);
