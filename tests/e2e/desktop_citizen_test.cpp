@@ -137,7 +137,7 @@ TEST_F(DesktopCitizen, TerminationSignalDuringAShutdownThatWouldTellTheUserEndsA
     } cases[] = {
         {"random bytes",
          [](const fs::path &f) {
-             std::ofstream(f, std::ios::binary) << std::string("\x8f\x01\xfe\x00junk\xff", 10);
+             std::ofstream(f, std::ios::binary) << std::string("\x8f\x01\xfe\x00junk\xff", 9);
          },
          "[message] 설정 파일: ", true},
         {"FIFO", [](const fs::path &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },

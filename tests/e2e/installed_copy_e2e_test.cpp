@@ -315,7 +315,7 @@ TEST(ZebvornixCommandLine, AnswersWithoutADisplay) {
 TEST(ZebvornixHeadless, NamesTheDisplayOrPlatformItCouldNotUse) {
     Xvfb reachable;
     ASSERT_TRUE(reachable.started());
-    const std::string there = reachable.display();
+    const std::string &there = reachable.display();
     const std::optional<std::string> none;
     const struct {
         const char *name;

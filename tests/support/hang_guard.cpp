@@ -43,7 +43,7 @@ std::chrono::seconds limit() {
     return std::chrono::seconds(seconds > 0 ? seconds : 60);
 }
 
-ProcessResult onDisplay(const std::string &display, std::vector<std::string> argv) {
+ProcessResult onDisplay(const std::string &display, const std::vector<std::string> &argv) {
     ProcessOptions options;
     options.env = {{"DISPLAY", display}};
     options.timeout = std::chrono::seconds(10);

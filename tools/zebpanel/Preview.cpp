@@ -131,6 +131,12 @@ int preview(std::span<char *const> args, int argc, char **argv) {
         .program = &program,
         .displayRequested = yes,
         .displayReachable = yes,
+        // The preview takes no Qt options of its own: the environment chooses the platform.
+        .programOption = [](const char *) -> const char * { return nullptr; },
+        .chosenPlatform = []() -> const char * {
+            const char *platform = std::getenv("QT_QPA_PLATFORM");
+            return platform != nullptr && *platform != '\0' ? platform : nullptr;
+        },
         .findEmbeddedFile = findFile,
     };
     if (rte_window_layer(&services) == nullptr) {

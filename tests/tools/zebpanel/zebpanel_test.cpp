@@ -25,7 +25,7 @@ const std::string kFixtures = ZEBPANEL_FIXTURES;
 const std::string kApp = ZEB_APP_SOURCE_DIR;
 
 zeb_test::ProcessResult zebpanel(const std::vector<std::string> &args,
-                                 zeb_test::ProcessOptions options = {}) {
+                                 const zeb_test::ProcessOptions &options = {}) {
     std::vector<std::string> argv{ZEBPANEL_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     return zeb_test::runProcess(argv, options);
@@ -75,7 +75,8 @@ TEST_F(Zebpanel, CheckPassesGoodFilesWithoutADisplay) {
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         headless.env[name] = std::nullopt;
     const auto r = zebpanel({"check", kApp + "/ZEBVORNIX.pnl", kApp + "/ZEBVORNIX_PNLAbout.pnl",
-                             ZEB_UI_FIXTURES "/ui_test.pnl", ZEB_UI_FIXTURES "/desktop.pnl"},
+                             std::string(ZEB_UI_FIXTURES) + "/ui_test.pnl",
+                             std::string(ZEB_UI_FIXTURES) + "/desktop.pnl"},
                             headless);
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_EQ(r.err, "");
