@@ -68,7 +68,9 @@ std::shared_ptr<Panel> panelFor(int handle, int &result) {
 void showDrawn(Panel &panel) {
     presentPanel(panel);
     PanelWindow *w = panel.window;
-    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    // A shown window that was minimised comes back (a hidden one keeps its state for later).
+    if (w->isVisible() && w->isMinimized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     // Bring it to the front; the offscreen platform has no stacking and says so on every call.
     if (w->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();

@@ -96,9 +96,23 @@ void watch() {
         }
         const Clock::time_point deadline = *s.deadline;
         if (s.changed.wait_until(lock, deadline) == std::cv_status::timeout &&
-            s.deadline == deadline)
-            fire(s.test, limit(), s.displays, s.processes);
+            s.deadline == deadline) {
+            // The commands that describe the screen report progress too: not under the lock.
+            s.deadline.reset();
+            const std::string test = s.test;
+            const std::set<std::string> displays = s.displays;
+            const std::set<pid_t> processes = s.processes;
+            lock.unlock();
+            fire(test, limit(), displays, processes);
+        }
     }
+}
+
+// Called with the mutex held.
+void progress(State &s) {
+    if (!s.deadline) return;
+    s.deadline = Clock::now() + limit();
+    s.changed.notify_all();
 }
 
 class Listener : public testing::EmptyTestEventListener {
@@ -117,19 +131,18 @@ class Listener : public testing::EmptyTestEventListener {
     }
 };
 
+void processRan() {
+    std::lock_guard lock(state().mutex);
+    progress(state());
+}
+
 // Installed before main: every test of a binary that links this file is watched.
 [[maybe_unused]] const bool installed = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new Listener);
+    g_processRan = processRan;
     std::thread(watch).detach();
     return true;
 }();
-
-// Called with the mutex held.
-void progress(State &s) {
-    if (!s.deadline) return;
-    s.deadline = Clock::now() + limit();
-    s.changed.notify_all();
-}
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 // saves a screenshot of each, ends the test's background processes and ends the test with
 // status 1.
 //
-// Progress is the test's start and every start or end of one of its background processes (a
-// test that goes through many cases starts a program for each). The guard watches every test
+// Progress is the test's start, every start or end of one of its background processes (a test
+// that goes through many cases starts a program for each) and every command it runs to its end
+// (xdotool and the like, which every wait on a window polls). The guard watches every test
 // of a binary that links the X-session helpers; its limit is 60 s without progress, or
 // ZEB_TEST_HANG_SECONDS.
 #ifndef ZEB_TEST_HANG_GUARD_H

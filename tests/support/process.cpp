@@ -95,6 +95,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
     }
     if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    if (g_processRan) g_processRan();
     return result;
 }
 

@@ -30,6 +30,10 @@ struct ProcessOptions {
 // Runs argv[0] (a path, or a name looked up on PATH) with argv, no shell involved.
 ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &options = {});
 
+// Called, when set, after each command runProcess ran: the hang guard (hang_guard.h) counts it
+// as progress of the test.
+inline void (*g_processRan)() = nullptr;
+
 }  // namespace zeb_test
 
 #endif
