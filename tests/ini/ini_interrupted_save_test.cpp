@@ -120,13 +120,15 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
     }
     ASSERT_NE(versions[0], versions[1]);
     // Kills fall anywhere from before the first save ends to a few saves later, however fast or
-    // loaded the machine is: both outcomes must come up.
+    // loaded the machine is: both outcomes must come up. The delay counts from the moment the
+    // saver reports that it runs, so a slow fork does not eat it; and when a busy machine still
+    // lets no save finish in time, the range grows until some do.
     const auto twoSaves = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - before);
-    const int maxDelay = static_cast<int>(std::max<long long>(3 * twoSaves.count() / 2, 2000));
+    int maxDelay = static_cast<int>(std::max<long long>(3 * twoSaves.count() / 2, 2000));
+    constexpr int kKillsBeforeWidening = 50;
 
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicroseconds(0, maxDelay);
     int kills = 0;
     int current = 1;       // the version the file holds
     int seen[2] = {0, 0};  // [0]: the old version still there, [1]: a newer one
@@ -134,13 +136,25 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
     // 300 rounds take about a second on an idle machine; a busy one gets more time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (kills < kKills && std::chrono::steady_clock::now() < deadline) {
+        if (seen[1] == 0 && kills > 0 && kills % kKillsBeforeWidening == 0) maxDelay *= 2;
+        int running[2];
+        ASSERT_EQ(pipe(running), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(running[0]);
+            const char ready = 1;
+            if (write(running[1], &ready, 1) != 1) _exit(1);
             for (int version = current ^ 1;; version ^= 1)
                 if (saveVersion(saved, version, kind) != 1) _exit(1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        close(running[1]);
+        char ready = 0;
+        const bool started = read(running[0], &ready, 1) == 1;
+        close(running[0]);
+        if (started)
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<int>(0, maxDelay)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -169,9 +183,9 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
         if (!left.empty()) ++roundsWithALeftover;
     }
     std::printf(
-        "%d kills: old version found %d times, a newer one %d times; %d kills left a "
-        "temporary file\n",
-        kills, seen[0], seen[1], roundsWithALeftover);
+        "%d kills within %d us: old version found %d times, a newer one %d times; %d kills left "
+        "a temporary file\n",
+        kills, maxDelay, seen[0], seen[1], roundsWithALeftover);
     EXPECT_GE(kills, kKills);
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
