@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Check.cpp - zebini check: reads a settings file line by line exactly as the program's store
-// does (IniLines.h) and names the first line that the program would pass over or could not
-// take whole. Blank lines and comments are fine; so is everything the store reads back.
+// Check.cpp - the line-by-line check of a settings file, and zebini check (see Check.h).
+#include "Check.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -74,6 +74,28 @@ std::string shownLine(const TerminalText &terminal, std::string_view text) {
 
 }  // namespace
 
+std::string LineCheck::report(const std::string &file) const {
+    return file + ":" + std::to_string(badLine) + ": " + problem + "\n    " + badText + "\n";
+}
+
+LineCheck checkLines(const TerminalText &terminal, int fd) {
+    LineCheck check;
+    check.readError = zeb::ini::forEachLine(fd, [&](const RawLine &line) {
+        ++check.lines;
+        if (check.problem != nullptr) return;
+        check.problem = lineProblem(terminal, line, check.sections > 0);
+        if (check.problem != nullptr) {
+            check.badLine = check.lines;
+            check.badText = shownLine(terminal, line.text);
+            return;
+        }
+        const zeb::ini::LineParts parts = zeb::ini::classifyLine(line.text);
+        check.sections += parts.kind == LineKind::Section ? 1 : 0;
+        check.items += parts.kind == LineKind::Item ? 1 : 0;
+    });
+    return check;
+}
+
 int runCheck(const TerminalText &terminal, const std::string &file) {
     const int fd = zeb::ini::openSettingsFile(file.c_str());
     if (fd < 0) {
@@ -82,31 +104,16 @@ int runCheck(const TerminalText &terminal, const std::string &file) {
             return fail(kFileError, "cannot read " + file + ": no such file");
         return settings.failRead();
     }
-    long lineNumber = 0, sections = 0, items = 0;
-    long badLine = 0;
-    const char *problem = nullptr;
-    std::string badText;
-    const int read = zeb::ini::forEachLine(fd, [&](const RawLine &line) {
-        ++lineNumber;
-        if (problem != nullptr) return;
-        problem = lineProblem(terminal, line, sections > 0);
-        if (problem != nullptr) {
-            badLine = lineNumber;
-            badText = shownLine(terminal, line.text);
-            return;
-        }
-        const zeb::ini::LineParts parts = zeb::ini::classifyLine(line.text);
-        sections += parts.kind == LineKind::Section ? 1 : 0;
-        items += parts.kind == LineKind::Item ? 1 : 0;
-    });
+    const LineCheck check = checkLines(terminal, fd);
     ::close(fd);
-    if (read != 0) return fail(kFileError, "cannot read " + file + ": " + describeStoreError(read));
-    if (problem != nullptr) {
-        std::printf("%s:%ld: %s\n    %s\n", file.c_str(), badLine, problem, badText.c_str());
+    if (check.readError != 0)
+        return fail(kFileError, "cannot read " + file + ": " + describeStoreError(check.readError));
+    if (check.problem != nullptr) {
+        std::fputs(check.report(file).c_str(), stdout);
         return kBadInput;
     }
     std::printf("%s: every line reads (%ld sections, %ld key lines, %ld lines)\n", file.c_str(),
-                sections, items, lineNumber);
+                check.sections, check.items, check.lines);
     return kDone;
 }
 

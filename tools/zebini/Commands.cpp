@@ -5,19 +5,26 @@
 // program's Load finds (the first section and the first key of a name), without sorting a
 // large file for one answer. set and unset read into a sorting store and write it back, so the
 // file comes out exactly as the program's own save would write it: sorted, long values in Line
-// pieces, strings escaped and quoted, comments kept where the store keeps them.
+// pieces, strings escaped and quoted, comments kept where the store keeps them; lines that the
+// store cannot read would go, so a file that has any is not written unless the user says so. They
+// hold the write lock from before they read until they have written (WriteLock.h).
 #include "Commands.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "Check.h"
 #include "IniEdit.h"
 #include "IniLines.h"
 #include "IniNumbers.h"
 #include "SettingsFile.h"
+#include "WriteLock.h"
 
 namespace zebini {
 
@@ -25,6 +32,18 @@ namespace {
 
 // Names the registry keeps whole (its fields hold 99 bytes and a terminator).
 constexpr std::size_t kMaxNameBytes = 99;
+
+// How long set and unset wait for another zebini's change of the same folder: one takes
+// milliseconds, so this is a run that hangs (a file system that does not answer), not a queue.
+constexpr std::chrono::seconds kLockWait{10};
+
+// Takes the write lock for the file, or says why not: the status, after the message.
+std::optional<int> lockForWriting(WriteLock &lock, const std::string &file) {
+    if (lock.acquire(file, kLockWait)) return std::nullopt;
+    return fail(kBusy, "another zebini has been changing a file in the folder of " + file +
+                           " for " + std::to_string(kLockWait.count()) +
+                           " seconds; nothing was written");
+}
 
 bool printLine(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -37,6 +56,25 @@ int failToShow(const TerminalText &terminal, const ConversionError &error, std::
         return fail(kBadInput, std::string(what) + " is not CP949 text");
     return fail(kBadInput, std::string(what) + " holds a character that " + terminal.codeset() +
                                " cannot show");
+}
+
+// Before a write that would drop lines: nullopt when the file has none the program cannot read
+// (or the user said to drop them), otherwise the status, after the check's report and why
+// nothing was written went to standard error.
+std::optional<int> refuseToDrop(const TerminalText &terminal, const SettingsFile &settings,
+                                UnreadableLines unreadable, std::string_view command) {
+    if (unreadable == UnreadableLines::Drop || settings.state() != SettingsFile::State::Read)
+        return std::nullopt;
+    const int fd = zeb::ini::openSettingsFile(settings.path().c_str());
+    if (fd < 0) return std::nullopt;  // gone since it was read: the write says what it finds
+    const LineCheck check = checkLines(terminal, fd);
+    ::close(fd);
+    if (check.problem == nullptr) return std::nullopt;
+    std::fputs(check.report(settings.path()).c_str(), stderr);
+    return fail(kBadInput, "not written: " + settings.path() +
+                               " holds lines that the program cannot read, which " +
+                               std::string(command) +
+                               " would drop (--drop-unreadable writes it without them)");
 }
 
 // Converts terminal text to CP949, or says why not (`what` names it in the message).
@@ -168,12 +206,15 @@ int runGet(const TerminalText &terminal, const std::string &file, const std::str
 }
 
 int runSet(const TerminalText &terminal, const std::string &file, const std::string &section,
-           const std::string &key, const std::string &value, ValueKind kind) {
+           const std::string &key, const std::string &value, ValueKind kind,
+           UnreadableLines unreadable) {
     std::string diskSection, diskKey, diskValue;
     if (const auto failed = nameArgument(terminal, section, false, diskSection)) return *failed;
     if (const auto failed = nameArgument(terminal, key, true, diskKey)) return *failed;
     if (const auto failed = toCp949(terminal, value, "the value", diskValue)) return *failed;
 
+    WriteLock lock;
+    if (const auto busy = lockForWriting(lock, file)) return *busy;
     SettingsFile settings(file, SettingsFile::Order::Sorted);
     if (settings.state() == SettingsFile::State::Failed) return settings.failRead();
 
@@ -208,19 +249,22 @@ int runSet(const TerminalText &terminal, const std::string &file, const std::str
         return fail(kBadInput, "\"" + value + "\" is out of the range of numbers");
     if (put != 0) return fail(kFileError, describeStoreError(put));
     zeb::ini::setItemComment(settings.store(), diskSection, diskKey, comment);
+    if (const auto refused = refuseToDrop(terminal, settings, unreadable, "set")) return *refused;
     if (const auto problem = settings.save())
         return fail(kFileError, "cannot write " + file + ": " + *problem);
     return kDone;
 }
 
 int runUnset(const TerminalText &terminal, const std::string &file, const std::string &section,
-             const std::string *key) {
+             const std::string *key, UnreadableLines unreadable) {
     std::string diskSection, diskKey;
     if (const auto failed = toCp949(terminal, section, "the section name", diskSection))
         return *failed;
     if (key != nullptr) {
         if (const auto failed = toCp949(terminal, *key, "the key", diskKey)) return *failed;
     }
+    WriteLock lock;
+    if (const auto busy = lockForWriting(lock, file)) return *busy;
     SettingsFile settings(file, SettingsFile::Order::Sorted);
     if (settings.state() == SettingsFile::State::Failed) return settings.failRead();
     if (settings.state() == SettingsFile::State::Missing) return kDone;  // nothing to remove
@@ -228,6 +272,7 @@ int runUnset(const TerminalText &terminal, const std::string &file, const std::s
                                     ? zeb::ini::removeItems(settings.store(), diskSection, diskKey)
                                     : zeb::ini::removeSections(settings.store(), diskSection);
     if (removed == 0) return kDone;  // the file stays as it is, byte for byte
+    if (const auto refused = refuseToDrop(terminal, settings, unreadable, "unset")) return *refused;
     if (const auto problem = settings.save())
         return fail(kFileError, "cannot write " + file + ": " + *problem);
     return kDone;

@@ -19,6 +19,7 @@ enum Status : int {
     kNotFound = 1,   // the key, section or file asked for is not there
     kBadInput = 2,   // usage, or text that cannot be converted or stored
     kFileError = 3,  // the file cannot be read or written
+    kBusy = 4,       // another zebini kept changing a file of that folder (WriteLock.h)
 };
 
 // Writes "zebini: <message>" and a line end on standard error; returns `status`.

@@ -2,8 +2,8 @@
 // zebini - reads and changes ZEBVORNIX's settings files from a shell or a script.
 //
 //   zebini get FILE SECTION KEY
-//   zebini set [--string|--number] FILE SECTION KEY VALUE
-//   zebini unset FILE SECTION [KEY]
+//   zebini set [--string|--number] [--drop-unreadable] FILE SECTION KEY VALUE
+//   zebini unset [--drop-unreadable] FILE SECTION [KEY]
 //   zebini list FILE [SECTION]
 //   zebini check FILE
 //
@@ -29,8 +29,8 @@ using namespace zebini;
 
 constexpr const char *kUsage =
     "Usage: zebini get FILE SECTION KEY\n"
-    "       zebini set [--string|--number] FILE SECTION KEY VALUE\n"
-    "       zebini unset FILE SECTION [KEY]\n"
+    "       zebini set [--string|--number] [--drop-unreadable] FILE SECTION KEY VALUE\n"
+    "       zebini unset [--drop-unreadable] FILE SECTION [KEY]\n"
     "       zebini list FILE [SECTION]\n"
     "       zebini check FILE\n";
 
@@ -48,6 +48,10 @@ constexpr const char *kHelp =
     "Options:\n"
     "  --string   (set) store VALUE as a text\n"
     "  --number   (set) store VALUE as a number; refused when it is none\n"
+    "  --drop-unreadable\n"
+    "             (set, unset) write FILE even when it holds lines that the program cannot\n"
+    "             read (those check names); they are left out. Without it such a file is\n"
+    "             not written, and the first such line is shown.\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end of options: the words after it are operands\n"
@@ -56,8 +60,13 @@ constexpr const char *kHelp =
     "number when VALUE is one. Files are written whole through a temporary file, as\n"
     "ZEBVORNIX writes them: sorted, with its escapes, and through symbolic links.\n"
     "\n"
+    "set and unset wait for each other: changes run one at a time, none is lost. They do\n"
+    "not wait for a running ZEBVORNIX, which writes all its settings when its options are\n"
+    "applied and when it ends: change a running program's settings in its options.\n"
+    "\n"
     "Exit status: 0 done, 1 not found (get, list), 2 usage or bad input (check: a line\n"
-    "that cannot be read), 3 the file cannot be read or written.\n";
+    "that cannot be read; set, unset: a file with such lines), 3 the file cannot be read\n"
+    "or written, 4 another zebini kept the file's folder busy for 10 seconds.\n";
 
 int usageError(const std::string &message) {
     std::fprintf(stderr, "zebini: %s\nTry 'zebini --help' for more.\n", message.c_str());
@@ -67,6 +76,7 @@ int usageError(const std::string &message) {
 struct Arguments {
     std::vector<std::string> operands;
     ValueKind kind = ValueKind::Auto;
+    UnreadableLines unreadable = UnreadableLines::Refuse;
     bool help = false;
     bool version = false;
 };
@@ -87,6 +97,8 @@ std::string parse(int argc, char **argv, Arguments &args) {
             if (args.kind != ValueKind::Auto && args.kind != kind)
                 return "--string and --number exclude each other";
             args.kind = kind;
+        } else if (options && word == "--drop-unreadable") {
+            args.unreadable = UnreadableLines::Drop;
         } else if (options && word.starts_with("--")) {
             return "unknown option '" + std::string(word) + "'";
         } else {
@@ -109,6 +121,8 @@ int run(const Arguments &args) {
     };
     if (args.kind != ValueKind::Auto && command != "set")
         return usageError("--string and --number belong to set");
+    if (args.unreadable == UnreadableLines::Drop && command != "set" && command != "unset")
+        return usageError("--drop-unreadable belongs to set and unset");
 
     TerminalText terminal;
     if (!terminal.ready())
@@ -120,11 +134,12 @@ int run(const Arguments &args) {
     }
     if (command == "set") {
         if (count != 4) return usageError("set takes FILE SECTION KEY VALUE");
-        return runSet(terminal, operand(1), operand(2), operand(3), operand(4), args.kind);
+        return runSet(terminal, operand(1), operand(2), operand(3), operand(4), args.kind,
+                      args.unreadable);
     }
     if (command == "unset") {
         if (count != 2 && count != 3) return usageError("unset takes FILE SECTION [KEY]");
-        return runUnset(terminal, operand(1), operand(2), optional(3));
+        return runUnset(terminal, operand(1), operand(2), optional(3), args.unreadable);
     }
     if (command == "list") {
         if (count != 1 && count != 2) return usageError("list takes FILE [SECTION]");

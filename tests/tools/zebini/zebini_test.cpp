@@ -5,12 +5,18 @@
 // be stored or a file cannot be read.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "IniStore.h"
@@ -314,6 +320,102 @@ TEST_F(Zebini, SetFollowsSymbolicLinks) {
     EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.ini"));
     EXPECT_EQ(zeb_test::readFile(dir_ / "dotfiles" / "new.ini"),
               "[General]\r\nbsPower = 1\r\n\r\n");
+}
+
+// Changes made side by side all arrive, also through a link from another folder: each run of set
+// takes its turn, where two read-modify-writes used to overlap and one change vanished.
+TEST_F(Zebini, SetsSideBySideLoseNothing) {
+    fs::create_directory(dir_ / "links");
+    fs::create_symlink("../ZEBVORNIX.ini", dir_ / "links" / "settings.ini");
+    constexpr int kWriters = 4;
+    constexpr int kSets = 60;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const fs::path path = w % 2 == 0 ? file_ : dir_ / "links" / "settings.ini";
+            for (int i = 0; i < kSets; ++i) {
+                const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+                if (zebini({"set", path, "S", key, std::to_string(i)}).status != 0) _exit(1);
+            }
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t child : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a set failed";
+    }
+    const Result listed = zebini({"list", file_, "S"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), kWriters * kSets);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "links" / "settings.ini"));
+}
+
+// A change waits while another holds the folder, goes on once it is free, and gives up with
+// status 4 after 10 seconds, writing nothing. Reading never waits.
+TEST_F(Zebini, AChangeWaitsForAnotherAndGivesUpAfterTenSeconds) {
+    ASSERT_EQ(zebini({"set", file_, "S", "k", "1"}).status, 0);
+    const int folder = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);  // as another zebini's change would
+
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        flock(folder, LOCK_UN);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const Result waited = zebini({"set", file_, "S", "k", "2"});
+    const auto took = std::chrono::steady_clock::now() - start;
+    release.join();
+    EXPECT_EQ(waited.status, 0) << waited.err;
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    const std::string before = zeb_test::readFile(file_);
+    EXPECT_EQ(zebini({"get", file_, "S", "k"}).out, "2\n");
+    const Result busy = zebini({"unset", file_, "S", "k"});
+    EXPECT_EQ(busy.status, 4);
+    EXPECT_NE(busy.err.find("another zebini"), std::string::npos) << busy.err;
+    EXPECT_EQ(zeb_test::readFile(file_), before);
+    close(folder);
+}
+
+// A file with lines the program cannot read is not rewritten without them unannounced: set and
+// unset show check's report on standard error and end with status 2, the file as it was;
+// --drop-unreadable writes it without them. Nothing to write is no refusal.
+TEST_F(Zebini, ChangesRefuseToDropLinesTheProgramCannotRead) {
+    const std::string unreadable = "stray = 1\r\n[S]\r\nk = 1\r\nno setting\r\nj = 2\0tail\r\n"s;
+    zeb_test::writeFile(file_, unreadable);
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char *says;  // on standard error
+        std::string after;
+    } steps[] = {
+        {{"set", "F", "S", "k", "5"}, 2, ":1: a key before the first section header", unreadable},
+        {{"unset", "F", "S", "k"}, 2, "--drop-unreadable", unreadable},
+        {{"unset", "F", "S", "missing"}, 0, "", unreadable},
+        {{"get", "--drop-unreadable", "F", "S", "k"}, 2, "belongs to set and unset", unreadable},
+        {{"set", "--drop-unreadable", "F", "S", "k", "5"}, 0, "", "[S]\r\nj = 2\r\nk = 5\r\n\r\n"},
+        {{"unset", "F", "S", "j"}, 0, "", "[S]\r\nk = 5\r\n\r\n"},
+    };
+    for (const auto &step : steps) {
+        std::vector<std::string> args;
+        for (const std::string &a : step.args) args.push_back(a == "F" ? file_.string() : a);
+        const Result r = zebini(args);
+        SCOPED_TRACE(testing::PrintToString(step.args));
+        EXPECT_EQ(r.status, step.status) << r.err;
+        EXPECT_NE(r.err.find(step.says), std::string::npos) << r.err;
+        EXPECT_EQ(zeb_test::readFile(file_), step.after);
+    }
+    // The report names the file and shows the line, as check does.
+    zeb_test::writeFile(file_, unreadable);
+    const Result refused = zebini({"set", file_, "S", "k", "5"});
+    EXPECT_EQ(refused.err.rfind(file_.string() + ":1: ", 0), 0u) << refused.err;
+    EXPECT_NE(refused.err.find("    stray = 1\n"), std::string::npos) << refused.err;
 }
 
 // check names the first line that reading passes over or cannot take whole.
