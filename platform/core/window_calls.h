@@ -52,6 +52,16 @@
     X(int, InstallMenuCallback,                                                                    \
       (int menuBar, int menuItem, MenuCallbackPtr callback, void *callbackData),                   \
       (menuBar, menuItem, callback, callbackData), RTE_ERR_NO_WINDOW_SYSTEM)                       \
+    X(int, NewMenuBar, (int panel), (panel), RTE_ERR_NO_WINDOW_SYSTEM)                             \
+    X(int, NewMenu, (int menuBar, const char *menuName, int beforeMenu),                           \
+      (menuBar, menuName, beforeMenu), RTE_ERR_NO_WINDOW_SYSTEM)                                   \
+    X(int, NewMenuItem,                                                                            \
+      (int menuBar, int menu, const char *itemName, int beforeItem, MenuCallbackPtr callback,      \
+       void *callbackData),                                                                        \
+      (menuBar, menu, itemName, beforeItem, callback, callbackData), RTE_ERR_NO_WINDOW_SYSTEM)     \
+    X(int, InsertSeparator, (int menuBar, int menu, int beforeItem), (menuBar, menu, beforeItem),  \
+      RTE_ERR_NO_WINDOW_SYSTEM)                                                                    \
+    X(int, DiscardMenuBar, (int menuBar), (menuBar), RTE_ERR_NO_WINDOW_SYSTEM)                     \
     X(int, NewCtrl, (int panel, int style, const char *label, int top, int left),                  \
       (panel, style, label, top, left), RTE_ERR_NO_WINDOW_SYSTEM)                                  \
     X(int, DiscardCtrl, (int panel, int control), (panel, control), RTE_ERR_NO_WINDOW_SYSTEM)      \
@@ -67,6 +77,26 @@
     X(int, GetCtrlAttributeString,                                                                 \
       (int panel, int control, int attribute, char *buffer, size_t bufferSize),                    \
       (panel, control, attribute, buffer, bufferSize), RTE_ERR_NO_WINDOW_SYSTEM)                   \
+    X(int, SetCtrlValInt, (int panel, int control, int value), (panel, control, value),            \
+      RTE_ERR_NO_WINDOW_SYSTEM)                                                                    \
+    X(int, SetCtrlValDouble, (int panel, int control, double value), (panel, control, value),      \
+      RTE_ERR_NO_WINDOW_SYSTEM)                                                                    \
+    X(int, SetCtrlValString, (int panel, int control, const char *value), (panel, control, value), \
+      RTE_ERR_NO_WINDOW_SYSTEM)                                                                    \
+    X(int, GetCtrlValInt, (int panel, int control, int *value), (panel, control, value),           \
+      RTE_ERR_NO_WINDOW_SYSTEM)                                                                    \
+    X(int, GetCtrlValDouble, (int panel, int control, double *value), (panel, control, value),     \
+      RTE_ERR_NO_WINDOW_SYSTEM)                                                                    \
+    X(int, SetCtrlAttributeInt, (int panel, int control, int attribute, int value),                \
+      (panel, control, attribute, value), RTE_ERR_NO_WINDOW_SYSTEM)                                \
+    X(int, SetCtrlAttributeDouble, (int panel, int control, int attribute, double value),          \
+      (panel, control, attribute, value), RTE_ERR_NO_WINDOW_SYSTEM)                                \
+    X(int, SetCtrlAttributeString, (int panel, int control, int attribute, const char *value),     \
+      (panel, control, attribute, value), RTE_ERR_NO_WINDOW_SYSTEM)                                \
+    X(int, GetCtrlAttributeInt, (int panel, int control, int attribute, int *value),               \
+      (panel, control, attribute, value), RTE_ERR_NO_WINDOW_SYSTEM)                                \
+    X(int, GetCtrlAttributeDouble, (int panel, int control, int attribute, double *value),         \
+      (panel, control, attribute, value), RTE_ERR_NO_WINDOW_SYSTEM)                                \
     X(int, GetNumTextBoxLines, (int panel, int control, int *numLines),                            \
       (panel, control, numLines), RTE_ERR_NO_WINDOW_SYSTEM)                                        \
     X(int, GetTextBoxLineIndexFromOffset, (int panel, int control, int offset, int *lineIndex),    \

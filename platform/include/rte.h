@@ -31,6 +31,11 @@
  *    type; string-valued attributes are read with the bounded ...String variants instead. A
  *    getter of the wrong type answers RTE_ERR_TYPE_MISMATCH, an attribute the object does not
  *    have RTE_ERR_INVALID_ATTRIBUTE, and a value out of its range RTE_ERR_INVALID_ARGUMENT.
+ *    A variadic call cannot see the type of what it was given: a value of another type is read
+ *    as garbage (an int 7 read as a double). Controls have typed calls as well (SetCtrlValInt,
+ *    GetCtrlAttributeDouble ...) that convert or refuse; C++ chooses them by the argument's
+ *    type, and C11 does too when RTE_TYPED_CALLS is defined before this header (see
+ *    "Typed value calls").
  *  - Every text copied into a caller's buffer of bufferSize bytes is cut at a CP949 character
  *    boundary to fit, terminator included; path buffers of the utility library take a path whole
  *    or not at all (RTE_ERR_BUFFER_TOO_SMALL, the buffer then empty).
@@ -139,11 +144,26 @@ enum {
     ATTR_NEXT_MONITOR = 1802,          /* int monitor id, 0 after the last (read only) */
 
     /* Attributes of this engine beyond the numbers above. */
-    ATTR_LABEL_TEXT = 9001,       /* const char *: a control's label */
-    ATTR_MAX_ENTRY_LENGTH = 9002, /* int bytes (CP949) a string control accepts; 0 = no limit */
-    ATTR_INCREMENT = 9003,        /* double: a numeric control's step */
-    ATTR_ON_TEXT = 9004,          /* const char *: a binary switch's "on" text */
-    ATTR_OFF_TEXT = 9005          /* const char *: a binary switch's "off" text */
+    ATTR_LABEL_TEXT = 9001, /* const char *: a control's label */
+    /* int: CP949 bytes the text of a string control or text box may take, 0 = no limit. The
+       user's typing, input-method commits, pastes and drops keep what fits, cut at a character
+       boundary, and a tooltip says the limit; a program's value, and a text already there when
+       the limit is lowered, are cut to fit. */
+    ATTR_MAX_ENTRY_LENGTH = 9002,
+    ATTR_INCREMENT = 9003, /* double: a numeric control's step */
+    ATTR_ON_TEXT = 9004,   /* const char *: a binary switch's "on" text */
+    ATTR_OFF_TEXT = 9005,  /* const char *: a binary switch's "off" text */
+    /* double: the smallest and largest value of a numeric control (default: none, the whole
+       range of double). A program's value outside is RTE_ERR_INVALID_ARGUMENT and changes
+       nothing; a number the user types outside becomes the nearest end once taken (Enter, or
+       leaving the control). A minimum above the maximum is RTE_ERR_INVALID_ARGUMENT; a value
+       that a new range leaves outside moves to its nearest end. */
+    ATTR_MIN_VALUE = 9006,
+    ATTR_MAX_VALUE = 9007,
+    /* int 0/1: a text box shows a line too long for its width on several rows, broken between
+       words where it can (default 0: it scrolls sideways). Lines, for the text-box calls and
+       ATTR_FIRST_VISIBLE_LINE, still end only at line breaks. */
+    ATTR_WORD_WRAP = 9008
 };
 
 /* Control styles (ATTR_CTRL_STYLE; NewCtrl's style argument). The _LS styles are the same kinds
@@ -151,7 +171,7 @@ enum {
 enum {
     CTRL_STRING = 150,          /* one-line text entry; value const char * */
     CTRL_STRING_LS = 151,       /* as CTRL_STRING */
-    CTRL_TEXT_BOX = 170,        /* multi-line text, lines end at line breaks; value const char * */
+    CTRL_TEXT_BOX = 170,        /* multi-line text; value const char * */
     CTRL_TEXT_BOX_LS = 171,     /* as CTRL_TEXT_BOX */
     CTRL_TIMER = 490,           /* invisible; delivers EVENT_TIMER_TICK while enabled */
     CTRL_TABLE = 510,           /* rows and columns of cells; no value of its own */
@@ -330,6 +350,26 @@ RTE_API int GetMenuBarAttributeString(int menuBar, int menuOrItem, int attribute
    chosen: RTE_ERR_INVALID_ARGUMENT. */
 RTE_API int InstallMenuCallback(int menuBar, int menuItem, MenuCallbackPtr callback,
                                 void *callbackData);
+/* A menu bar made by the program, as a panel file makes one: */
+/* Puts an empty menu bar on a top-level panel and returns its handle (> 0). The bar sits above
+   the panel's surface, which keeps its size and place: the window grows by the bar's height.
+   RTE_ERR_INVALID_PANEL for a child panel, RTE_ERR_GENERAL when the panel has a menu bar. */
+RTE_API int NewMenuBar(int panel);
+/* Adds a menu captioned menuName to the bar, before the menu `beforeMenu`, or last for -1;
+   returns its identifier: the next number of the bar's one sequence (one more than the highest
+   it has). */
+RTE_API int NewMenu(int menuBar, const char *menuName, int beforeMenu);
+/* Adds an item captioned itemName to `menu`, before its item `beforeItem`, or last for -1, with
+   the callback (null: none; InstallMenuCallback changes it) that runs when the user chooses it.
+   Returns its identifier, from the same sequence. A `menu` that is an item, or a `beforeItem`
+   that is not in that menu, is RTE_ERR_INVALID_ARGUMENT. */
+RTE_API int NewMenuItem(int menuBar, int menu, const char *itemName, int beforeItem,
+                        MenuCallbackPtr callback, void *callbackData);
+/* Adds a separating line to `menu`, before its item `beforeItem`, or last for -1. 0. */
+RTE_API int InsertSeparator(int menuBar, int menu, int beforeItem);
+/* Discards the menu bar with its menus and items (a panel file's bar too); the panel's window
+   loses the bar's height, its surface stays. A menu callback may discard its own bar. 0. */
+RTE_API int DiscardMenuBar(int menuBar);
 
 /* ---- Controls ----------------------------------------------------------------------------- */
 /* Creates a control of `style` (one of the CTRL_ values) on the panel at top/left in its client
@@ -346,8 +386,9 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
                                 void *callbackData);
 /* Sets the control's value; the value after `control` has the control's value type: const char *
    for string controls, text boxes and text messages, double for numeric controls, int 0/1 for
-   check boxes, binary switches and LEDs. A string control keeps at most its
-   ATTR_MAX_ENTRY_LENGTH bytes of it. No event reaches the control's callback.
+   check boxes, binary switches and LEDs. A string control or text box keeps at most its
+   ATTR_MAX_ENTRY_LENGTH bytes of it; a number outside a numeric control's ATTR_MIN_VALUE and
+   ATTR_MAX_VALUE is RTE_ERR_INVALID_ARGUMENT. No event reaches the control's callback.
    RTE_ERR_INVALID_ATTRIBUTE for a kind without a value (buttons, timers, canvases,
    decorations, tables). */
 RTE_API int SetCtrlVal(int panel, int control, ...);
@@ -371,11 +412,32 @@ RTE_API int GetCtrlAttribute(int panel, int control, int attribute, void *value)
 RTE_API int GetCtrlAttributeString(int panel, int control, int attribute, char *buffer,
                                    size_t bufferSize);
 
+/* ---- Typed value calls -------------------------------------------------------------------- */
+/* The value and attribute calls of controls with the C type in the name: the value given is
+   converted to the control's or attribute's type, or refused with RTE_ERR_TYPE_MISMATCH,
+   changing nothing. An int becomes a double exactly; a double becomes an int only when it is a
+   whole number an int holds (7.0, not 7.5); texts are never numbers, nor numbers texts. Getters
+   convert the same way and write nothing unless they answer RTE_SUCCESS. A kind without a value
+   is RTE_ERR_INVALID_ATTRIBUTE for the value calls, as is an attribute the kind does not have;
+   otherwise the results are those of the variadic calls. A null text is the empty text. */
+RTE_API int SetCtrlValInt(int panel, int control, int value);
+RTE_API int SetCtrlValDouble(int panel, int control, double value);
+RTE_API int SetCtrlValString(int panel, int control, const char *value);
+RTE_API int GetCtrlValInt(int panel, int control, int *value);
+RTE_API int GetCtrlValDouble(int panel, int control, double *value);
+/* ATTR_CTRL_VAL included, which is the value calls above. */
+RTE_API int SetCtrlAttributeInt(int panel, int control, int attribute, int value);
+RTE_API int SetCtrlAttributeDouble(int panel, int control, int attribute, double value);
+RTE_API int SetCtrlAttributeString(int panel, int control, int attribute, const char *value);
+RTE_API int GetCtrlAttributeInt(int panel, int control, int attribute, int *value);
+RTE_API int GetCtrlAttributeDouble(int panel, int control, int attribute, double *value);
+/* Texts are read with GetCtrlValString and GetCtrlAttributeString. */
+
 /* ---- Text boxes (lines end at line breaks; offsets count characters) ---------------------- */
-/* Text boxes do not wrap: a line ends at a line break, and a text that ends with one has an
-   empty last line. An empty text box has no line at all. Offsets count characters, a line break
-   as one, as ATTR_CARET_OFFSET does. A control that is not a text box is
-   RTE_ERR_INVALID_CONTROL. */
+/* A line ends at a line break (with ATTR_WORD_WRAP, a line shown on several rows is still one),
+   and a text that ends with one has an empty last line. An empty text box has no line at all.
+   Offsets count characters, a line break as one, as ATTR_CARET_OFFSET does. A control that is
+   not a text box is RTE_ERR_INVALID_CONTROL. */
 
 /* The number of lines; 0 for an empty text box. */
 RTE_API int GetNumTextBoxLines(int panel, int control, int *numLines);
@@ -564,6 +626,149 @@ RTE_API int RTE_SetFileTime(const char *fileName, int hours, int minutes, int se
 
 #ifdef __cplusplus
 }
+
+/* C++: SetCtrlVal, SetCtrlAttribute, GetCtrlVal and GetCtrlAttribute choose the typed call by
+   the argument's type, so SetCtrlVal(panel, numeric, 7) sets 7.0 and GetCtrlVal(panel, numeric,
+   &anInt) reads the value as an int (or refuses a fraction). Integers wider than int go as
+   doubles. Text is read into a char array, its size taken from the array. A pointer to any
+   other type does not compile; a void or char pointer still reaches the untyped call. */
+extern "C++" {
+namespace rte_detail {
+/* The variable types the getters below refuse to compile for: all but char (a char array has
+   its own getter, a char pointer goes to the untyped call). */
+template <typename T>
+struct Refused {
+    typedef int type;
+};
+template <>
+struct Refused<char> {};
+}  // namespace rte_detail
+
+inline int SetCtrlVal(int panel, int control, int value) {
+    return SetCtrlValInt(panel, control, value);
+}
+inline int SetCtrlVal(int panel, int control, unsigned value) {
+    return SetCtrlValDouble(panel, control, static_cast<double>(value));
+}
+inline int SetCtrlVal(int panel, int control, long value) {
+    return SetCtrlValDouble(panel, control, static_cast<double>(value));
+}
+inline int SetCtrlVal(int panel, int control, unsigned long value) {
+    return SetCtrlValDouble(panel, control, static_cast<double>(value));
+}
+inline int SetCtrlVal(int panel, int control, long long value) {
+    return SetCtrlValDouble(panel, control, static_cast<double>(value));
+}
+inline int SetCtrlVal(int panel, int control, unsigned long long value) {
+    return SetCtrlValDouble(panel, control, static_cast<double>(value));
+}
+inline int SetCtrlVal(int panel, int control, double value) {
+    return SetCtrlValDouble(panel, control, value);
+}
+inline int SetCtrlVal(int panel, int control, const char *value) {
+    return SetCtrlValString(panel, control, value);
+}
+inline int GetCtrlVal(int panel, int control, int *value) {
+    return GetCtrlValInt(panel, control, value);
+}
+inline int GetCtrlVal(int panel, int control, double *value) {
+    return GetCtrlValDouble(panel, control, value);
+}
+template <size_t N>
+inline int GetCtrlVal(int panel, int control, char (&buffer)[N]) {
+    return GetCtrlValString(panel, control, buffer, N);
+}
+template <typename T>
+inline int GetCtrlVal(int, int, T *, typename rte_detail::Refused<T>::type = 0) {
+    static_assert(sizeof(T) == 0, "GetCtrlVal reads into an int, a double or a char array");
+    return RTE_ERR_TYPE_MISMATCH;
+}
+
+inline int SetCtrlAttribute(int panel, int control, int attribute, int value) {
+    return SetCtrlAttributeInt(panel, control, attribute, value);
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, unsigned value) {
+    return SetCtrlAttributeDouble(panel, control, attribute, static_cast<double>(value));
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, long value) {
+    return SetCtrlAttributeDouble(panel, control, attribute, static_cast<double>(value));
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, unsigned long value) {
+    return SetCtrlAttributeDouble(panel, control, attribute, static_cast<double>(value));
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, long long value) {
+    return SetCtrlAttributeDouble(panel, control, attribute, static_cast<double>(value));
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, unsigned long long value) {
+    return SetCtrlAttributeDouble(panel, control, attribute, static_cast<double>(value));
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, double value) {
+    return SetCtrlAttributeDouble(panel, control, attribute, value);
+}
+inline int SetCtrlAttribute(int panel, int control, int attribute, const char *value) {
+    return SetCtrlAttributeString(panel, control, attribute, value);
+}
+inline int GetCtrlAttribute(int panel, int control, int attribute, int *value) {
+    return GetCtrlAttributeInt(panel, control, attribute, value);
+}
+inline int GetCtrlAttribute(int panel, int control, int attribute, double *value) {
+    return GetCtrlAttributeDouble(panel, control, attribute, value);
+}
+template <size_t N>
+inline int GetCtrlAttribute(int panel, int control, int attribute, char (&buffer)[N]) {
+    return GetCtrlAttributeString(panel, control, attribute, buffer, N);
+}
+template <typename T>
+inline int GetCtrlAttribute(int, int, int, T *, typename rte_detail::Refused<T>::type = 0) {
+    static_assert(sizeof(T) == 0, "GetCtrlAttribute reads into an int, a double or a char array");
+    return RTE_ERR_TYPE_MISMATCH;
+}
+}
+
+#elif defined(RTE_TYPED_CALLS) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+/* C11, for programs that define RTE_TYPED_CALLS before including this header: the same choice
+   by _Generic. Integers up to int go as int, wider ones and floating types as double, character
+   pointers as text; GetCtrlVal and GetCtrlAttribute take an int *, a double * or a void * (the
+   untyped call); another type does not compile. (SetCtrlVal)(...) still calls the variadic
+   function. */
+/* The associations read best one type a line. */
+/* clang-format off */
+#define RTE_TYPED_SETTER_(value, intCall, doubleCall, textCall) \
+    _Generic((value),                                           \
+        _Bool: (intCall),                                       \
+        char: (intCall),                                        \
+        signed char: (intCall),                                 \
+        unsigned char: (intCall),                               \
+        short: (intCall),                                       \
+        unsigned short: (intCall),                              \
+        int: (intCall),                                         \
+        unsigned: (doubleCall),                                 \
+        long: (doubleCall),                                     \
+        unsigned long: (doubleCall),                            \
+        long long: (doubleCall),                                \
+        unsigned long long: (doubleCall),                       \
+        float: (doubleCall),                                    \
+        double: (doubleCall),                                   \
+        long double: (doubleCall),                              \
+        char *: (textCall),                                     \
+        const char *: (textCall))
+#define SetCtrlVal(panel, control, value)                                          \
+    RTE_TYPED_SETTER_(value, SetCtrlValInt, SetCtrlValDouble, SetCtrlValString)(   \
+        panel, control, value)
+#define SetCtrlAttribute(panel, control, attribute, value)                         \
+    RTE_TYPED_SETTER_(value, SetCtrlAttributeInt, SetCtrlAttributeDouble,          \
+                      SetCtrlAttributeString)(panel, control, attribute, value)
+#define GetCtrlVal(panel, control, value)                                          \
+    _Generic((value),                                                              \
+        int *: GetCtrlValInt,                                                      \
+        double *: GetCtrlValDouble,                                                \
+        void *: (GetCtrlVal))(panel, control, value)
+#define GetCtrlAttribute(panel, control, attribute, value)                         \
+    _Generic((value),                                                              \
+        int *: GetCtrlAttributeInt,                                                \
+        double *: GetCtrlAttributeDouble,                                          \
+        void *: (GetCtrlAttribute))(panel, control, attribute, value)
+/* clang-format on */
 #endif
 
 #endif /* RTE_H */

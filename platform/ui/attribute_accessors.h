@@ -28,19 +28,22 @@ Get getJustify;
 Set setJustify;
 
 // A one-line entry (string control).
-Get getEntryScroll, getEntryCaret, getMaxEntryLength;
-Set setEntryCaret, setMaxEntryLength;
+Get getEntryScroll, getEntryCaret;
+Set setEntryCaret;
+// The byte limit of a string control or text box.
+Get getMaxEntryLength;
+Set setMaxEntryLength;
 
 // A text box.
-Get getBoxScroll, getBoxCaret, getFirstVisibleLine;
-Set setBoxScroll, setBoxCaret, setFirstVisibleLine;
+Get getBoxScroll, getBoxCaret, getFirstVisibleLine, getWordWrap;
+Set setBoxScroll, setBoxCaret, setFirstVisibleLine, setWordWrap;
 
 // A table: its open cell editor.
 Get getCellScroll, getTableCaret;
 Set setTableCaret;
 
-Get getIncrement;  // numeric
-Set setIncrement;
+Get getIncrement, getMinimum, getMaximum;  // numeric
+Set setIncrement, setMinimum, setMaximum;
 Get getOnText, getOffText;  // binary switch
 Set setOnText, setOffText;
 Get getEnabled, getInterval;  // timer

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // control_api.cpp - NewCtrl, DiscardCtrl, InstallCtrlCallback and the control values.
 #include <cstdarg>
+#include <optional>
+#include <variant>
 
 #include "common/cp949.h"
 #include "rte.h"
@@ -12,23 +14,29 @@
 #include "ui/control_values.h"
 #include "ui/controls.h"
 #include "ui/presentation.h"
+#include "ui/typed_values.h"
 
 namespace rte::ui {
 namespace {
 
-// Reads the value argument of a variadic call in the C type of the control's value.
-Value readValueArgument(const Control &control, va_list args) {
+// Reads the value argument of a variadic call in the C type of the control's value: the one
+// type a variadic caller may pass. Nothing for a kind without a value.
+std::optional<AttrValue> readValueArgument(const Control &control, va_list args) {
     switch (valueTypeOf(control.kind)) {
         case ValueType::Int:
-            return Value(va_arg(args, int));
+            return AttrValue(va_arg(args, int));
         case ValueType::Double:
-            return Value(va_arg(args, double));
+            return AttrValue(va_arg(args, double));
         case ValueType::Text:
-            return Value(fromCp949(va_arg(args, const char *)));
+            return AttrValue(fromCp949(va_arg(args, const char *)));
         case ValueType::None:
             break;
     }
-    return NoValue{};
+    return std::nullopt;
+}
+
+Value asValue(const AttrValue &value) {
+    return std::visit([](const auto &v) { return Value(v); }, value);
 }
 
 }  // namespace
@@ -47,6 +55,19 @@ int writeNumericValue(const Control &control, void *out) {
     return RTE_SUCCESS;
 }
 
+int readValueAs(const Control &control, AttrType wanted, AttrValue &out) {
+    const Value value = controlValue(control);
+    std::optional<AttrValue> given;
+    if (const int *i = std::get_if<int>(&value)) given = *i;
+    if (const double *d = std::get_if<double>(&value)) given = *d;
+    if (const QString *t = std::get_if<QString>(&value)) given = *t;
+    if (!given) return RTE_ERR_INVALID_ATTRIBUTE;
+    const auto converted = convertTo(*given, wanted);
+    if (!converted) return RTE_ERR_TYPE_MISMATCH;
+    out = *converted;
+    return RTE_SUCCESS;
+}
+
 int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
     const Value value = controlValue(control);
     if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;
@@ -57,12 +78,19 @@ int copyValueText(const Control &control, char *buffer, size_t bufferSize) {
     return RTE_SUCCESS;
 }
 
+int setValueAs(Control &control, const AttrValue &given) {
+    const AttrType wanted = valueAttrType(control.kind);
+    if (wanted == AttrType::Unknown) return RTE_ERR_INVALID_ATTRIBUTE;  // no value
+    const auto value = convertTo(given, wanted);
+    if (!value) return RTE_ERR_TYPE_MISMATCH;
+    const int result = setControlValue(control, asValue(*value));
+    if (result == RTE_SUCCESS) retellPictureOf(control);
+    return result;
+}
+
 int setValueFromArguments(Control &control, va_list args) {
-    const Value value = readValueArgument(control, args);
-    if (std::holds_alternative<NoValue>(value)) return RTE_ERR_INVALID_ATTRIBUTE;  // no value
-    if (!setControlValue(control, value)) return RTE_ERR_INVALID_ATTRIBUTE;
-    retellPictureOf(control);
-    return RTE_SUCCESS;
+    const auto given = readValueArgument(control, args);
+    return given ? setValueAs(control, *given) : RTE_ERR_INVALID_ATTRIBUTE;
 }
 
 }  // namespace rte::ui
@@ -104,15 +132,43 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
 int vSetCtrlVal(int panel, int control, va_list args) {
     int result;
     auto c = controlFor(panel, control, result);
-    if (!c) return result;
-    result = setValueFromArguments(*c, args);
-    return result;
+    return c ? setValueFromArguments(*c, args) : result;
+}
+
+RTE_API int SetCtrlValInt(int panel, int control, int value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? setValueAs(*c, value) : result;
+}
+
+RTE_API int SetCtrlValDouble(int panel, int control, double value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? setValueAs(*c, value) : result;
+}
+
+RTE_API int SetCtrlValString(int panel, int control, const char *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? setValueAs(*c, rte::fromCp949(value)) : result;
 }
 
 RTE_API int GetCtrlVal(int panel, int control, void *value) {
     int result;
     auto c = controlFor(panel, control, result);
     return c ? writeNumericValue(*c, value) : result;
+}
+
+RTE_API int GetCtrlValInt(int panel, int control, int *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? readValueInto(*c, value) : result;
+}
+
+RTE_API int GetCtrlValDouble(int panel, int control, double *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? readValueInto(*c, value) : result;
 }
 
 RTE_API int GetCtrlValString(int panel, int control, char *buffer, size_t bufferSize) {

@@ -26,8 +26,10 @@
 #include "ui/control_kinds.h"
 #include "ui/control_values.h"
 #include "ui/controls.h"
+#include "ui/simple_widgets.h"
 #include "ui/table_caret.h"
 #include "ui/table_editor.h"
+#include "ui/typed_values.h"
 
 namespace rte::ui {
 namespace {
@@ -236,7 +238,7 @@ int getMaxEntryLength(const Control &c, AttrValue &out) {
 }
 int setMaxEntryLength(Control &c, const AttrValue &v) {
     if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
-    setStringMaxEntry(c, std::get<int>(v));
+    setMaxEntryBytes(c, std::get<int>(v));
     return RTE_SUCCESS;
 }
 
@@ -258,13 +260,30 @@ int setBoxCaret(Control &c, const AttrValue &v) {
     box->setTextCursor(cursor);
     return RTE_SUCCESS;
 }
-// Without wrapping one block is one line, and the vertical scroll counts blocks.
+// The vertical scroll counts the rows shown; a line (a block) takes several when wrapped.
 int getFirstVisibleLine(const Control &c, AttrValue &out) {
-    return answer(out, static_cast<QPlainTextEdit *>(c.body.data())->verticalScrollBar()->value());
+    const auto *box = static_cast<QPlainTextEdit *>(c.body.data());
+    const QTextBlock top =
+        box->document()->findBlockByLineNumber(box->verticalScrollBar()->value());
+    return answer(out, top.isValid() ? top.blockNumber() : 0);
 }
 int setFirstVisibleLine(Control &c, const AttrValue &v) {
     if (std::get<int>(v) < 0) return RTE_ERR_INVALID_ARGUMENT;
-    static_cast<QPlainTextEdit *>(c.body.data())->verticalScrollBar()->setValue(std::get<int>(v));
+    auto *box = static_cast<QPlainTextEdit *>(c.body.data());
+    const QTextBlock line = box->document()->findBlockByNumber(std::get<int>(v));
+    // A line past the end scrolls as far as the box goes.
+    box->verticalScrollBar()->setValue(line.isValid() ? line.firstLineNumber()
+                                                      : box->verticalScrollBar()->maximum());
+    return RTE_SUCCESS;
+}
+int getWordWrap(const Control &c, AttrValue &out) {
+    return answer(
+        out, static_cast<QPlainTextEdit *>(c.body.data())->lineWrapMode() == QPlainTextEdit::NoWrap
+                 ? 0
+                 : 1);
+}
+int setWordWrap(Control &c, const AttrValue &v) {
+    setBoxWrapping(*static_cast<QPlainTextEdit *>(c.body.data()), flag(v));
     return RTE_SUCCESS;
 }
 
@@ -287,6 +306,18 @@ int getIncrement(const Control &c, AttrValue &out) {
 int setIncrement(Control &c, const AttrValue &v) {
     static_cast<QDoubleSpinBox *>(c.body.data())->setSingleStep(std::get<double>(v));
     return RTE_SUCCESS;
+}
+int getMinimum(const Control &c, AttrValue &out) {
+    return answer(out, c.minimum);
+}
+int getMaximum(const Control &c, AttrValue &out) {
+    return answer(out, c.maximum);
+}
+int setMinimum(Control &c, const AttrValue &v) {
+    return setNumericRange(c, std::get<double>(v), c.maximum);
+}
+int setMaximum(Control &c, const AttrValue &v) {
+    return setNumericRange(c, c.minimum, std::get<double>(v));
 }
 
 int getOnText(const Control &c, AttrValue &out) {
@@ -327,18 +358,7 @@ namespace {
 // The C type of `attribute` on this control: the value attribute takes its value's type.
 AttrType typeFor(const Control &c, int attribute) {
     const AttrType t = attributeType(attribute);
-    if (t != AttrType::OfValue) return t;
-    switch (valueTypeOf(c.kind)) {
-        case ValueType::Int:
-            return AttrType::Int;
-        case ValueType::Double:
-            return AttrType::Double;
-        case ValueType::Text:
-            return AttrType::Text;
-        case ValueType::None:
-            break;
-    }
-    return AttrType::Unknown;
+    return t == AttrType::OfValue ? valueAttrType(c.kind) : t;
 }
 
 // Reads an attribute other than the value through the kind's description.
@@ -352,6 +372,33 @@ int writeAttribute(Control &c, int attribute, const AttrValue &value) {
     const AttributeAccess *access = findAttribute(describe(c.kind), attribute);
     if (!access || !access->set) return RTE_ERR_INVALID_ATTRIBUTE;
     return access->set(c, value);
+}
+
+// Sets an attribute from a value of any C type, converted to the attribute's.
+int setAttributeAs(Control &c, int attribute, const AttrValue &given) {
+    if (attribute == ATTR_CTRL_VAL) return setValueAs(c, given);
+    const AttrType type = attributeType(attribute);
+    if (type == AttrType::Unknown) return RTE_ERR_INVALID_ATTRIBUTE;
+    const auto value = convertTo(given, type);
+    if (!value) return RTE_ERR_TYPE_MISMATCH;
+    // A negative caret offset is a wrong argument for any control, even one without a caret.
+    if (attribute == ATTR_CARET_OFFSET && std::get<int>(*value) < 0)
+        return RTE_ERR_INVALID_ARGUMENT;
+    return writeAttribute(c, attribute, *value);
+}
+
+// Reads an attribute into an int or a double of the caller, converted from the attribute's type.
+template <typename T>
+int readAttributeInto(const Control &c, int attribute, T *out) {
+    AttrValue value;
+    if (attribute == ATTR_CTRL_VAL) return readValueInto(c, out);
+    int result = readAttribute(c, attribute, value);
+    if (result == RTE_SUCCESS) {
+        const auto converted = convertTo(value, kTypeOf<T>);
+        if (converted) value = *converted;
+        result = converted ? RTE_SUCCESS : RTE_ERR_TYPE_MISMATCH;
+    }
+    return deliver(result, value, out);
 }
 
 }  // namespace
@@ -386,6 +433,18 @@ RTE_API int GetCtrlAttribute(int panel, int control, int attribute, void *value)
     return RTE_SUCCESS;
 }
 
+RTE_API int GetCtrlAttributeInt(int panel, int control, int attribute, int *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? readAttributeInto(*c, attribute, value) : result;
+}
+
+RTE_API int GetCtrlAttributeDouble(int panel, int control, int attribute, double *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? readAttributeInto(*c, attribute, value) : result;
+}
+
 RTE_API int GetCtrlAttributeString(int panel, int control, int attribute, char *buffer,
                                    size_t bufferSize) {
     int result;
@@ -407,22 +466,38 @@ int vSetCtrlAttribute(int panel, int control, int attribute, va_list args) {
     int result;
     auto c = controlFor(panel, control, result);
     if (!c) return result;
-    if (attribute == ATTR_CTRL_VAL) return setValueFromArguments(*c, args);
-    switch (attributeType(attribute)) {
-        case AttrType::Int: {
-            const int v = va_arg(args, int);
-            // A negative caret offset is a wrong argument for any control, even one without a
-            // caret.
-            if (attribute == ATTR_CARET_OFFSET && v < 0) return RTE_ERR_INVALID_ARGUMENT;
-            return writeAttribute(*c, attribute, v);
-        }
+    // The one C type a variadic caller may pass is the attribute's.
+    switch (attribute == ATTR_CTRL_VAL ? AttrType::OfValue : attributeType(attribute)) {
+        case AttrType::OfValue:
+            return setValueFromArguments(*c, args);
+        case AttrType::Int:
+            return setAttributeAs(*c, attribute, va_arg(args, int));
         case AttrType::Double:
-            return writeAttribute(*c, attribute, va_arg(args, double));
+            return setAttributeAs(*c, attribute, va_arg(args, double));
         case AttrType::Text:
-            return writeAttribute(*c, attribute, rte::fromCp949(va_arg(args, const char *)));
-        default:
-            return RTE_ERR_INVALID_ATTRIBUTE;
+            return setAttributeAs(*c, attribute, rte::fromCp949(va_arg(args, const char *)));
+        case AttrType::Unknown:
+            break;
     }
+    return RTE_ERR_INVALID_ATTRIBUTE;
+}
+
+RTE_API int SetCtrlAttributeInt(int panel, int control, int attribute, int value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? setAttributeAs(*c, attribute, value) : result;
+}
+
+RTE_API int SetCtrlAttributeDouble(int panel, int control, int attribute, double value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? setAttributeAs(*c, attribute, value) : result;
+}
+
+RTE_API int SetCtrlAttributeString(int panel, int control, int attribute, const char *value) {
+    int result;
+    auto c = controlFor(panel, control, result);
+    return c ? setAttributeAs(*c, attribute, rte::fromCp949(value)) : result;
 }
 
 }  // extern "C"

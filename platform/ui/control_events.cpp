@@ -15,6 +15,7 @@
 #include "rte.h"
 #include "ui/controls.h"
 #include "ui/dispatch.h"
+#include "ui/keyboard.h"
 #include "ui/model.h"
 
 namespace rte::ui {
@@ -66,8 +67,11 @@ protected:
                 leftClick(watched, static_cast<QMouseEvent *>(event));
                 break;
             case QEvent::KeyPress:
-                if (watched == QApplication::focusWidget())
-                    keyPressAfterward(watched, static_cast<QKeyEvent *>(event)->key());
+                if (watched == QApplication::focusWidget()) {
+                    auto *key = static_cast<QKeyEvent *>(event);
+                    keyPressAfterward(watched, key->key());
+                    if (leaveByCtrlTab(static_cast<QWidget *>(watched), *key)) return true;
+                }
                 break;
             case QEvent::InputMethod:
                 if (watched == QApplication::focusWidget()) keyPressAfterward(watched, 0);

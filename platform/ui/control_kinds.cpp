@@ -38,12 +38,12 @@ QWidget *makeString(QWidget *surface) {
 }
 
 QWidget *makeNumeric(QWidget *surface) {
-    auto *spin = new QDoubleSpinBox(surface);
+    auto *spin = new NumericSpinBox(surface);
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator);
     spin->setLocale(c);
     spin->setDecimals(2);
-    // A numeric control has no range of its own.
+    // No range until one is set (ATTR_MIN_VALUE, ATTR_MAX_VALUE).
     spin->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     spin->setKeyboardTracking(false);  // typed text counts once taken (Enter or leaving)
     spin->setSingleStep(1.0);
@@ -81,9 +81,7 @@ QWidget *makeDecoration(QWidget *surface) {
 
 QWidget *makeTextBox(QWidget *surface) {
     auto *box = new Cp949PlainTextEdit(surface);
-    // Lines end only at line breaks: the line queries count what the user sees.
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setWordWrapMode(QTextOption::NoWrap);
+    setBoxWrapping(*box, false);  // until the program or the panel file asks for word wrap
     return box;
 }
 
@@ -99,32 +97,36 @@ Value readShownText(const Control &c) {
     return static_cast<QLabel *>(c.body.data())->text();
 }
 
-void writeShownText(Control &c, const Value &value) {
+int writeShownText(Control &c, const Value &value) {
     static_cast<QLabel *>(c.body.data())->setText(std::get<QString>(value));
     fitToText(c);
+    return RTE_SUCCESS;
 }
 
 Value readEntryText(const Control &c) {
     return static_cast<QLineEdit *>(c.body.data())->text();
 }
 
-void writeEntryText(Control &c, const Value &value) {
+int writeEntryText(Control &c, const Value &value) {
     asProgram(c, [&] {
         setGivenText(*static_cast<QLineEdit *>(c.body.data()),
                      fitCp949(std::get<QString>(value), c.maxEntryBytes));
     });
     c.modifiedSinceCommit = false;
+    return RTE_SUCCESS;
 }
 
 Value readBoxText(const Control &c) {
     return static_cast<QPlainTextEdit *>(c.body.data())->toPlainText();
 }
 
-void writeBoxText(Control &c, const Value &value) {
+int writeBoxText(Control &c, const Value &value) {
     asProgram(c, [&] {
-        static_cast<QPlainTextEdit *>(c.body.data())->setPlainText(std::get<QString>(value));
+        static_cast<QPlainTextEdit *>(c.body.data())
+            ->setPlainText(fitCp949(std::get<QString>(value), c.maxEntryBytes));
     });
     c.modifiedSinceCommit = false;
+    return RTE_SUCCESS;
 }
 
 // The widget shows the number rounded; the control keeps it exactly.
@@ -132,30 +134,38 @@ Value readNumber(const Control &c) {
     return c.numericValue;
 }
 
-void writeNumber(Control &c, const Value &value) {
-    c.numericValue = std::get<double>(value);
+// A program's number outside the range is refused, not moved into it: the program learns of
+// its mistake, where the user who types one sees it corrected (makeNumeric).
+int writeNumber(Control &c, const Value &value) {
+    const double v = std::get<double>(value);
+    if (!(v >= c.minimum && v <= c.maximum)) return RTE_ERR_INVALID_ARGUMENT;  // NaN too
+    c.numericValue = v;
     asProgram(c, [&] { static_cast<QDoubleSpinBox *>(c.body.data())->setValue(c.numericValue); });
+    return RTE_SUCCESS;
 }
 
 Value readChecked(const Control &c) {
     return static_cast<QAbstractButton *>(c.body.data())->isChecked() ? 1 : 0;
 }
 
-void writeChecked(Control &c, const Value &value) {
+int writeChecked(Control &c, const Value &value) {
     static_cast<QAbstractButton *>(c.body.data())->setChecked(std::get<int>(value) != 0);
+    return RTE_SUCCESS;
 }
 
-void writeSwitch(Control &c, const Value &value) {
+int writeSwitch(Control &c, const Value &value) {
     writeChecked(c, value);
     refreshSwitchText(c);
+    return RTE_SUCCESS;
 }
 
 Value readLed(const Control &c) {
     return static_cast<LedWidget *>(c.body.data())->isOn() ? 1 : 0;
 }
 
-void writeLed(Control &c, const Value &value) {
+int writeLed(Control &c, const Value &value) {
     static_cast<LedWidget *>(c.body.data())->setOn(std::get<int>(value) != 0);
+    return RTE_SUCCESS;
 }
 
 // ---- attributes -------------------------------------------------------------------------------
@@ -208,10 +218,12 @@ constexpr auto kStringAttributes =
                      }});
 
 constexpr auto kTextBoxAttributes = join(
-    kShowsText, std::array<A, 3>{{
+    kShowsText, std::array<A, 5>{{
                     {ATTR_HSCROLL_OFFSET, T::Int, getBoxScroll, setBoxScroll},
                     {ATTR_CARET_OFFSET, T::Int, getBoxCaret, setBoxCaret},
                     {ATTR_FIRST_VISIBLE_LINE, T::Int, getFirstVisibleLine, setFirstVisibleLine},
+                    {ATTR_MAX_ENTRY_LENGTH, T::Int, getMaxEntryLength, setMaxEntryLength},
+                    {ATTR_WORD_WRAP, T::Int, getWordWrap, setWordWrap},
                 }});
 
 constexpr auto kTableAttributes =
@@ -221,7 +233,11 @@ constexpr auto kTableAttributes =
                  }});
 
 constexpr auto kNumericAttributes =
-    join(kPlain, std::array<A, 1>{{{ATTR_INCREMENT, T::Double, getIncrement, setIncrement}}});
+    join(kPlain, std::array<A, 3>{{
+                     {ATTR_INCREMENT, T::Double, getIncrement, setIncrement},
+                     {ATTR_MIN_VALUE, T::Double, getMinimum, setMinimum},
+                     {ATTR_MAX_VALUE, T::Double, getMaximum, setMaximum},
+                 }});
 
 constexpr auto kSwitchAttributes =
     join(kPlain, std::array<A, 2>{{
@@ -279,11 +295,11 @@ constexpr const char *kEveryControlKeys[] = {"id",       "constant", "kind",   "
 
 constexpr const char *kTextMessageKeys[] = {"justify"};
 constexpr const char *kStringKeys[] = {"style", "justify", "maxEntryLength"};
-constexpr const char *kNumericKeys[] = {"increment", "precision"};
+constexpr const char *kNumericKeys[] = {"increment", "precision", "minimum", "maximum"};
 constexpr const char *kSwitchKeys[] = {"onText", "offText"};
 constexpr const char *kTimerKeys[] = {"interval", "enabled"};
 constexpr const char *kCanvasKeys[] = {"picture"};
-constexpr const char *kTextBoxKeys[] = {"style", "justify"};
+constexpr const char *kTextBoxKeys[] = {"style", "justify", "maxEntryLength", "wordWrap"};
 constexpr const char *kTableKeys[] = {"style", "rows", "columns", "columnWidth"};
 
 // Each kind's own keys, in the order of the Kind enumeration: what only that kind's controls take.

@@ -52,9 +52,10 @@ struct KindDescription {
     LabelPlacement label;
     int defaultWidth, defaultHeight;     // 0: the widget's own preferred width or height
     QWidget *(*make)(QWidget *surface);  // its body on the panel surface; null: no widget
-    // Its value (ATTR_CTRL_VAL, Get/SetCtrlVal) in the alternative of `value`; null: none.
+    // Its value (ATTR_CTRL_VAL, Get/SetCtrlVal) in the alternative of `value`; null: none. The
+    // writer answers RTE_SUCCESS or why it refused the value (a number outside the range).
     Value (*readValue)(const Control &);
-    void (*writeValue)(Control &, const Value &);
+    int (*writeValue)(Control &, const Value &);
     std::span<const AttributeAccess> attributes;  // every attribute but ATTR_CTRL_VAL
 
     bool hasStyle(int s) const { return s == style || s == otherStyle; }

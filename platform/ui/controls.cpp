@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -88,11 +89,10 @@ std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int styl
     return control;
 }
 
-bool setControlValue(Control &c, const Value &value) {
+int setControlValue(Control &c, const Value &value) {
     const KindDescription &kind = describe(c.kind);
-    if (!c.body || !kind.writeValue) return false;
-    kind.writeValue(c, value);
-    return true;
+    if (!c.body || !kind.writeValue) return RTE_ERR_INVALID_ATTRIBUTE;
+    return kind.writeValue(c, value);
 }
 
 Value controlValue(const Control &c) {
@@ -210,16 +210,34 @@ bool setControlJustify(Control &c, int justify) {
     return true;
 }
 
-void setStringMaxEntry(Control &c, int maxBytes) {
-    auto *edit = qobject_cast<QLineEdit *>(c.body);
-    if (!edit) return;
+void setMaxEntryBytes(Control &c, int maxBytes) {
     c.maxEntryBytes = std::max(maxBytes, 0);
-    if (auto *filter =
-            const_cast<Cp949Validator *>(dynamic_cast<const Cp949Validator *>(edit->validator())))
-        filter->setMaxBytes(c.maxEntryBytes);
     // A text already longer than the new limit is cut to it.
-    const QString fitted = fitCp949(edit->text(), c.maxEntryBytes);
-    if (fitted != edit->text()) asProgram(c, [&] { setGivenText(*edit, fitted); });
+    if (auto *edit = qobject_cast<QLineEdit *>(c.body)) {
+        if (auto *filter = const_cast<Cp949Validator *>(
+                dynamic_cast<const Cp949Validator *>(edit->validator())))
+            filter->setMaxBytes(c.maxEntryBytes);
+        const QString fitted = fitCp949(edit->text(), c.maxEntryBytes);
+        if (fitted != edit->text()) asProgram(c, [&] { setGivenText(*edit, fitted); });
+    } else if (auto *box = dynamic_cast<Cp949PlainTextEdit *>(c.body.data())) {
+        box->setMaxBytes(c.maxEntryBytes);
+        const QString text = box->toPlainText();
+        const QString fitted = fitCp949(text, c.maxEntryBytes);
+        if (fitted != text) asProgram(c, [&] { box->setPlainText(fitted); });
+    }
+}
+
+int setNumericRange(Control &c, double minimum, double maximum) {
+    if (!(minimum <= maximum)) return RTE_ERR_INVALID_ARGUMENT;  // NaN too
+    auto *spin = static_cast<QDoubleSpinBox *>(c.body.data());
+    c.minimum = minimum;
+    c.maximum = maximum;
+    c.numericValue = std::clamp(c.numericValue, minimum, maximum);
+    asProgram(c, [&] {
+        spin->setRange(minimum, maximum);
+        spin->setValue(c.numericValue);
+    });
+    return RTE_SUCCESS;
 }
 
 void setSwitchTexts(Control &c, const QString &onText, const QString &offText) {

@@ -25,9 +25,10 @@ using Value = std::variant<NoValue, int, double, QString>;
 std::shared_ptr<Control> createControl(Panel &panel, int id, Kind kind, int style,
                                        const QString &label, int top, int left);
 
-// Value of the control, by kind (Value holds the kind's type). Setting returns false, and
-// reading gives NoValue, for kinds without a value.
-bool setControlValue(Control &control, const Value &value);
+// Value of the control, by kind (Value holds the kind's type). Setting answers RTE_SUCCESS,
+// RTE_ERR_INVALID_ATTRIBUTE for a kind without a value, or RTE_ERR_INVALID_ARGUMENT for a number
+// outside a numeric control's range; reading gives NoValue for kinds without a value.
+int setControlValue(Control &control, const Value &value);
 Value controlValue(const Control &control);
 
 // The CP949 text of a text value as the program reads it. A string control or text box gives
@@ -68,7 +69,11 @@ bool controlVisible(const Control &control);
 int controlJustify(const Control &control);
 bool setControlJustify(Control &control, int justify);
 
-void setStringMaxEntry(Control &control, int maxBytes);
+// The byte limit of a string control or text box (0 = none); a text already longer is cut.
+void setMaxEntryBytes(Control &control, int maxBytes);
+// A numeric control's range; a value outside moves to its nearest end. RTE_ERR_INVALID_ARGUMENT
+// (and nothing changes) when the minimum is above the maximum, or either is not a number.
+int setNumericRange(Control &control, double minimum, double maximum);
 void setSwitchTexts(Control &control, const QString &onText, const QString &offText);
 // Shows the on or off text that fits the switch's state.
 void refreshSwitchText(Control &control);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/codepage.h"
+#include "ui/simple_widgets.h"
 
 namespace rte::ui {
 namespace {
@@ -73,7 +74,10 @@ void walkCharacters(QStringView text, Visit visit) {
 
 // What one edit put into `before` to make `after`: the part of `after` between what the two
 // share at the start and at the end.
-QStringView changedPart(QStringView before, QStringView after) {
+struct Change {
+    QStringView head, inserted, tail;
+};
+Change changeBetween(QStringView before, QStringView after) {
     const qsizetype shortest = std::min(before.size(), after.size());
     qsizetype start = 0;
     while (start < shortest && before[start] == after[start]) ++start;
@@ -81,7 +85,20 @@ QStringView changedPart(QStringView before, QStringView after) {
     while (end < shortest - start &&
            before[before.size() - 1 - end] == after[after.size() - 1 - end])
         ++end;
-    return after.mid(start, after.size() - start - end);
+    return {after.left(start), after.mid(start, after.size() - start - end), after.right(end)};
+}
+
+// How long the tooltip about the byte limit stays.
+constexpr int kTooLongTipMs = 3000;
+
+// Tells the user at `widget`'s caret that the text holds at most maxBytes bytes.
+void showTooLong(QWidget *widget, int maxBytes) {
+    if (!widget || !widget->isVisible()) return;
+    const QRect caret = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at =
+        widget->mapToGlobal(caret.isValid() ? caret.bottomLeft() : QPoint(0, widget->height()));
+    QToolTip::showText(at, QStringLiteral("최대 %1바이트까지 입력할 수 있습니다").arg(maxBytes),
+                       widget, QRect(), kTooLongTipMs);
 }
 
 }  // namespace
@@ -113,18 +130,31 @@ Cp949Validator::Cp949Validator(QObject *parent, int maxBytes)
     : QValidator(parent), maxBytes_(maxBytes) {}
 
 QValidator::State Cp949Validator::validate(QString &input, int &pos) const {
+    auto *entry = qobject_cast<QWidget *>(parent());
     if (filtering_) {
         const Cp949Split split = splitCp949(input);
         if (!split.refused.isEmpty()) {
-            showRefused(qobject_cast<QWidget *>(parent()), split.refused);
+            showRefused(entry, split.refused);
             // Nothing but refused characters came in: the entry undoes the change as a whole,
             // so it reports no edit, and a selection they were to replace stays.
-            if (splitCp949(changedPart(accepted_, input)).kept.isEmpty()) return Invalid;
+            if (splitCp949(changeBetween(accepted_, input).inserted).kept.isEmpty()) return Invalid;
             pos = static_cast<int>(splitCp949(QStringView(input).left(pos)).kept.size());
             input = split.kept;
         }
     }
-    if (maxBytes_ > 0 && cp949Length(input) > static_cast<std::size_t>(maxBytes_)) return Invalid;
+    const std::size_t length = cp949Length(input);
+    // Over the limit, what came in is kept as far as it fits. A change that does not lengthen
+    // the text (a deletion) always goes through.
+    if (maxBytes_ > 0 && length > static_cast<std::size_t>(maxBytes_) &&
+        length > cp949Length(accepted_)) {
+        const Change change = changeBetween(accepted_, input);
+        const QString kept = fitInsertion(change.head.toString() + change.tail.toString(),
+                                          change.inserted.toString(), maxBytes_);
+        showTooLong(entry, maxBytes_);
+        if (kept.isEmpty()) return Invalid;  // as above: no edit, a selection stays
+        pos = static_cast<int>(change.head.size() + kept.size());
+        input = change.head.toString() + kept + change.tail.toString();
+    }
     accepted_ = input;
     return Acceptable;
 }
@@ -137,51 +167,80 @@ void setGivenText(QLineEdit &edit, const QString &text) {
     if (filter) filter->filtering_ = true;
 }
 
+void Cp949PlainTextEdit::setMaxBytes(int maxBytes) {
+    maxBytes_ = std::max(maxBytes, 0);
+}
+
+QString Cp949PlainTextEdit::admit(const QString &text) {
+    const Cp949Split split = splitCp949(text);
+    showRefused(this, split.refused);
+    if (maxBytes_ == 0 || split.kept.isEmpty()) return split.kept;
+    // What stays of the text: all of it but the selection the insertion replaces.
+    QString staying = toPlainText();
+    const QTextCursor cursor = textCursor();
+    staying.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    const QString kept = fitInsertion(staying, split.kept, maxBytes_);
+    if (kept.size() < split.kept.size()) showTooLong(this, maxBytes_);
+    return kept;
+}
+
 void Cp949PlainTextEdit::keyPressEvent(QKeyEvent *event) {
-    // The text of a key with Ctrl held is a control character, which the editor never inserts:
-    // such a key is a command, not input.
-    const QString text = event->text();
-    const bool input = !text.isEmpty() && text.front().category() != QChar::Other_Control;
-    const Cp949Split split = input ? splitCp949(text) : Cp949Split{};
-    if (split.refused.isEmpty()) {
+    // What the key inserts. The text of a key with Ctrl held is a control character, which the
+    // editor never inserts: such a key is a command, not input. Return and Tab are control
+    // characters too, but they insert a line break and a tab.
+    QString text = event->text();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        text = ctrl ? QString() : QStringLiteral("\n");
+    else if (event->key() == Qt::Key_Tab)
+        text = ctrl ? QString() : QStringLiteral("\t");
+    else if (!text.isEmpty() && text.front().category() == QChar::Other_Control)
+        text.clear();
+    const QString kept = text.isEmpty() ? text : admit(text);
+    if (kept == text) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    showRefused(this, split.refused);
-    if (split.kept.isEmpty()) {
+    if (kept.isEmpty()) {
         event->accept();  // the key's only effect would have been the refused text
         return;
     }
-    QKeyEvent kept(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                   event->nativeVirtualKey(), event->nativeModifiers(), split.kept,
-                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QPlainTextEdit::keyPressEvent(&kept);
-    event->setAccepted(kept.isAccepted());
+    QKeyEvent keptKey(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), kept,
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QPlainTextEdit::keyPressEvent(&keptKey);
+    event->setAccepted(keptKey.isAccepted());
 }
 
 void Cp949PlainTextEdit::inputMethodEvent(QInputMethodEvent *event) {
-    const Cp949Split split = splitCp949(event->commitString());
-    if (split.refused.isEmpty()) {
+    const QString commit = event->commitString();
+    const QString kept = commit.isEmpty() ? commit : admit(commit);
+    if (kept == commit) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    showRefused(this, split.refused);
     // The composition goes on as the input method shows it; only the commit is filtered.
-    QInputMethodEvent kept(event->preeditString(), event->attributes());
-    kept.setCommitString(split.kept, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&kept);
-    event->setAccepted(kept.isAccepted());
+    QInputMethodEvent keptCommit(event->preeditString(), event->attributes());
+    keptCommit.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&keptCommit);
+    event->setAccepted(keptCommit.isAccepted());
 }
 
 void Cp949PlainTextEdit::insertFromMimeData(const QMimeData *source) {
     // Only the plain text is taken (a text box holds nothing else), filtered.
     if (!source || !source->hasText()) return;
-    const Cp949Split split = splitCp949(source->text());
-    showRefused(this, split.refused);
-    if (split.kept.isEmpty()) return;  // nothing left to insert: a selection stays as it is
+    const QString kept = admit(source->text());
+    if (kept.isEmpty()) return;  // nothing left to insert: a selection stays as it is
     QMimeData plain;
-    plain.setText(split.kept);
+    plain.setText(kept);
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+QString fitInsertion(QStringView staying, const QString &inserted, int maxBytes) {
+    if (maxBytes <= 0) return inserted;
+    const std::size_t used = cp949Length(staying);
+    if (used >= static_cast<std::size_t>(maxBytes)) return {};
+    return fitCp949(inserted, maxBytes - static_cast<int>(used));
 }
 
 void limitCellEditor(QWidget *editor) {

@@ -30,8 +30,9 @@ Cp949Split splitCp949(QStringView text);
 void showRefused(QWidget *widget, const QString &refused);
 
 // The validator of every one-line entry: drops what CP949 cannot hold from the text, keeps the
-// rest, and accepts the text only while its CP949 form fits maxBytes (0 = any length). A text
-// too long for the limit is refused as a whole, as before.
+// rest, and holds the text to maxBytes bytes of CP949 (0 = any length): of what comes in, by
+// typing, input-method commit, paste or drop, the part that fits is kept, cut at a character
+// boundary, and a tooltip says the limit.
 class Cp949Validator : public QValidator {
 public:
     explicit Cp949Validator(QObject *parent, int maxBytes = 0);
@@ -50,17 +51,28 @@ private:
 // filter is for the user's input only.
 void setGivenText(QLineEdit &edit, const QString &text);
 
-// The widget of a text box: typed text, input-method commits, pastes and drops pass the filter.
+// The widget of a text box: typed text (line breaks and tabs included), input-method commits,
+// pastes and drops pass the filter and the byte limit as a one-line entry's do.
 class Cp949PlainTextEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
+    void setMaxBytes(int maxBytes);  // CP949 bytes of the whole text; 0 = any length
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     // Paste, middle-button paste and drop all insert through here.
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // What of `text`, inserted at the caret, may go in; the user is told what may not.
+    QString admit(const QString &text);
+    int maxBytes_ = 0;
 };
+
+// What of `inserted` fits beside the `staying` text within maxBytes bytes of CP949 (0 = no
+// limit): its longest start that fits, cut at a character boundary.
+QString fitInsertion(QStringView staying, const QString &inserted, int maxBytes);
 
 // Removes from the widget's text what CP949 cannot hold (let in by a way the filter does not
 // see), keeping the rest; returns the removed characters, as splitCp949 names them.

@@ -61,6 +61,23 @@ bool moveFocusInReadingOrder(PanelWindow &window, bool forward) {
     return true;
 }
 
+bool leaveByCtrlTab(QWidget *control, const QKeyEvent &event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (!tab || (modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
+    PanelWindow *window = nullptr;
+    for (QWidget *w = control; w && !window; w = w->parentWidget())
+        window = dynamic_cast<PanelWindow *>(w);
+    if (!window) return false;
+    // The panel's window moves the focus as for Tab: in reading order, or on into and out of
+    // child panels.
+    const bool forward = event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+    QKeyEvent plain(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                    forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::sendEvent(window, &plain);
+    return true;
+}
+
 bool servePanelKey(PanelWindow &window, QKeyEvent *event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain) return false;

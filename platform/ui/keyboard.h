@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // keyboard.h - working a panel from the keyboard as on any desktop: Tab follows the controls as
-// they read on screen, Return presses the focused button, Escape is a pop-up's close box.
+// they read on screen (Ctrl+Tab too, which also leaves a text box), Return presses the focused
+// button, Escape is a pop-up's close box.
 #ifndef RTE_UI_KEYBOARD_H
 #define RTE_UI_KEYBOARD_H
 
 class QKeyEvent;
+class QWidget;
 
 namespace rte::ui {
 
@@ -20,6 +22,11 @@ void focusFirstControl(const Panel &panel);
 // and wrapping around. False when the window leaves the move to Qt (the focus is in a child
 // panel, or the panel has no such control).
 bool moveFocusInReadingOrder(PanelWindow &window, bool forward);
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave the control that has the focus, as Tab and Shift+Tab do:
+// also a text box, where Tab inserts a tab. True when `event` was such a key (the move is then
+// made as for Tab); `control` is the focused widget of a control.
+bool leaveByCtrlTab(QWidget *control, const QKeyEvent &event);
 
 // The keys a panel's window serves when the focused control leaves them (true when served):
 //  - Return or Enter on a focused push button (command button, binary switch) presses it, as

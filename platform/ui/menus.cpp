@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// menus.cpp - menu bars: building them, GetPanelMenuBar, the menu-bar attributes and menu
-// callbacks. A menu and its items are numbered in one sequence; a menu's own caption and dimmed
-// state live on the action that opens it.
+// menus.cpp - menu bars: building them from a panel file or by the program's calls (NewMenuBar,
+// NewMenu, NewMenuItem ...), GetPanelMenuBar, the menu-bar attributes and menu callbacks. A menu
+// and its items are numbered in one sequence; a menu's own caption and dimmed state live on the
+// action that opens it.
 #include "ui/menus.h"
 
 #include <QAction>
@@ -19,6 +20,12 @@
 
 namespace rte::ui {
 namespace {
+
+// Makes choosing the item's action call its callback.
+void wireItem(const MenuBar &bar, QAction *action, int id) {
+    const int handle = bar.handle;
+    QObject::connect(action, &QAction::triggered, action, [handle, id] { callMenu(handle, id); });
+}
 
 void addEntries(MenuBar &bar, QWidget *parentMenu, const std::vector<MenuItemDef> &items,
                 const std::function<MenuCallbackPtr(const QString &)> &callbackOf) {
@@ -46,46 +53,75 @@ void addEntries(MenuBar &bar, QWidget *parentMenu, const std::vector<MenuItemDef
                 action = static_cast<QMenu *>(parentMenu)->addAction(def.caption);
             entry.action = action;
             if (!def.callback.isEmpty()) entry.callback = callbackOf(def.callback);
-            const int handle = bar.handle;
-            const int id = def.id;
-            QObject::connect(action, &QAction::triggered, action,
-                             [handle, id] { callMenu(handle, id); });
+            wireItem(bar, action, def.id);
         }
         entry.action->setEnabled(!def.dimmed);
         bar.entries[def.id] = entry;
     }
 }
 
-MenuEntry *entryFor(int menuBar, int item, int &result) {
+MenuBar *barFor(int menuBar, int &result) {
     if (!hasDisplay()) {
         result = RTE_ERR_NO_DISPLAY;
         return nullptr;
     }
     MenuBar *bar = findMenuBar(menuBar);
-    if (!bar) {
-        result = RTE_ERR_INVALID_ARGUMENT;
-        return nullptr;
-    }
+    result = bar && bar->widget ? RTE_SUCCESS : RTE_ERR_INVALID_ARGUMENT;
+    return result == RTE_SUCCESS ? bar : nullptr;
+}
+
+MenuEntry *entryFor(int menuBar, int item, int &result) {
+    MenuBar *bar = barFor(menuBar, result);
+    if (!bar) return nullptr;
     auto it = bar->entries.find(item);
     if (it == bar->entries.end() || !it->second.action) {
         result = RTE_ERR_INVALID_ARGUMENT;
         return nullptr;
     }
-    result = RTE_SUCCESS;
     return &it->second;
+}
+
+// A menu of the bar: the entry `menu` when it is one (and null otherwise).
+QMenu *menuOf(int menuBar, int menu, int &result) {
+    MenuEntry *entry = entryFor(menuBar, menu, result);
+    if (entry && !entry->menu) result = RTE_ERR_INVALID_ARGUMENT;
+    return entry ? entry->menu.data() : nullptr;
+}
+
+// The action of entry `before` among `actions` (of the bar, or of a menu), to insert before;
+// null for -1, which inserts at the end. False when `before` is not there.
+bool insertionPoint(const MenuBar &bar, int before, const QList<QAction *> &actions, QAction *&at) {
+    at = nullptr;
+    if (before == -1) return true;
+    auto it = bar.entries.find(before);
+    if (it == bar.entries.end() || !actions.contains(it->second.action.data())) return false;
+    at = it->second.action;
+    return true;
+}
+
+// Menus and items are numbered on from the highest number the bar has.
+int nextEntryId(const MenuBar &bar) {
+    return bar.entries.empty() ? 1 : bar.entries.rbegin()->first + 1;
+}
+
+// Puts a menu bar on the panel's window, filled by `fill` before the window measures its
+// height (once: see PanelWindow::setMenuBar); returns its handle.
+int attachMenuBar(Panel &panel, const std::function<void(MenuBar &)> &fill) {
+    auto *widget = new QMenuBar(panel.window);
+    widget->setNativeMenuBar(false);  // the bar stays in the window, whatever the desktop does
+    const int handle = addMenuBar(panel.handle, widget);
+    fill(*findMenuBar(handle));
+    panel.menuBar = handle;
+    panel.window->setMenuBar(widget);
+    return handle;
 }
 
 }  // namespace
 
 int createMenuBar(Panel &panel, const MenuBarDef &def,
                   const std::function<MenuCallbackPtr(const QString &)> &callbackOf) {
-    auto *widget = new QMenuBar(panel.window);
-    widget->setNativeMenuBar(false);  // the bar stays in the window, whatever the desktop does
-    const int handle = addMenuBar(panel.handle, widget);
-    addEntries(*findMenuBar(handle), widget, def.menus, callbackOf);
-    panel.menuBar = handle;
-    panel.window->setMenuBar(widget);
-    return handle;
+    return attachMenuBar(panel,
+                         [&](MenuBar &bar) { addEntries(bar, bar.widget, def.menus, callbackOf); });
 }
 
 }  // namespace rte::ui
@@ -143,6 +179,82 @@ RTE_API int InstallMenuCallback(int menuBar, int menuItem, MenuCallbackPtr callb
     if (entry->menu) return RTE_ERR_INVALID_ARGUMENT;  // a menu opens; only items are chosen
     entry->callback = callback;
     entry->callbackData = callbackData;
+    return RTE_SUCCESS;
+}
+
+RTE_API int NewMenuBar(int panel) {
+    if (!rte::hasDisplay()) return RTE_ERR_NO_DISPLAY;
+    auto p = rte::ui::findPanel(panel);
+    if (!p || !p->window || !p->window->isWindow()) return RTE_ERR_INVALID_PANEL;
+    if (p->menuBar) return RTE_ERR_GENERAL;
+    // Still without menus, the bar is measured as it will be with them.
+    QAction *placeholder = nullptr;
+    const int handle = rte::ui::attachMenuBar(*p, [&](rte::ui::MenuBar &bar) {
+        placeholder = bar.widget->addAction(QStringLiteral("M"));
+    });
+    delete placeholder;
+    return handle;
+}
+
+RTE_API int NewMenu(int menuBar, const char *menuName, int beforeMenu) {
+    int result;
+    rte::ui::MenuBar *bar = rte::ui::barFor(menuBar, result);
+    if (!bar) return result;
+    QAction *before = nullptr;
+    if (!rte::ui::insertionPoint(*bar, beforeMenu, bar->widget->actions(), before))
+        return RTE_ERR_INVALID_ARGUMENT;
+    rte::ui::MenuEntry entry;
+    entry.id = rte::ui::nextEntryId(*bar);
+    entry.menu = new QMenu(rte::fromCp949(menuName), bar->widget);
+    entry.action = entry.menu->menuAction();
+    bar->widget->insertMenu(before, entry.menu);
+    bar->entries[entry.id] = entry;
+    return entry.id;
+}
+
+RTE_API int NewMenuItem(int menuBar, int menu, const char *itemName, int beforeItem,
+                        MenuCallbackPtr callback, void *callbackData) {
+    int result;
+    QMenu *owner = rte::ui::menuOf(menuBar, menu, result);
+    if (!owner) return result;
+    rte::ui::MenuBar &bar = *rte::ui::findMenuBar(menuBar);
+    QAction *before = nullptr;
+    if (!rte::ui::insertionPoint(bar, beforeItem, owner->actions(), before))
+        return RTE_ERR_INVALID_ARGUMENT;
+    rte::ui::MenuEntry entry;
+    entry.id = rte::ui::nextEntryId(bar);
+    entry.action = new QAction(rte::fromCp949(itemName), owner);
+    entry.callback = callback;
+    entry.callbackData = callbackData;
+    owner->insertAction(before, entry.action);
+    rte::ui::wireItem(bar, entry.action, entry.id);
+    bar.entries[entry.id] = entry;
+    return entry.id;
+}
+
+RTE_API int InsertSeparator(int menuBar, int menu, int beforeItem) {
+    int result;
+    QMenu *owner = rte::ui::menuOf(menuBar, menu, result);
+    if (!owner) return result;
+    QAction *before = nullptr;
+    if (!rte::ui::insertionPoint(*rte::ui::findMenuBar(menuBar), beforeItem, owner->actions(),
+                                 before))
+        return RTE_ERR_INVALID_ARGUMENT;
+    owner->insertSeparator(before);
+    return RTE_SUCCESS;
+}
+
+RTE_API int DiscardMenuBar(int menuBar) {
+    int result;
+    rte::ui::MenuBar *bar = rte::ui::barFor(menuBar, result);
+    if (!bar) return result;
+    if (auto p = rte::ui::findPanel(bar->panel)) {
+        p->menuBar = 0;
+        if (p->window) p->window->setMenuBar(nullptr);
+    }
+    // A menu callback may discard its own bar: the widget goes once its event is over.
+    rte::ui::deleteWidgetSafely(bar->widget);
+    rte::ui::removeMenuBar(menuBar);
     return RTE_SUCCESS;
 }
 

@@ -68,6 +68,10 @@ int addMenuBar(int panel, QMenuBar *widget) {
     return handle;
 }
 
+void removeMenuBar(int handle) {
+    registry().menuBars.erase(handle);
+}
+
 std::shared_ptr<Control> addControl(Panel &panel, int id, Kind kind, int style) {
     auto control = std::make_shared<Control>();
     control->panel = panel.handle;

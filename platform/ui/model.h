@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,8 +93,11 @@ struct Control {
     void *callbackData = nullptr;
 
     // Kept by the model because the widget cannot hold them exactly.
-    double numericValue = 0.0;        // numeric: the exact value (the widget shows it rounded)
-    int maxEntryBytes = 0;            // string: CP949 bytes accepted, 0 = no limit
+    double numericValue = 0.0;  // numeric: the exact value (the widget shows it rounded)
+    // numeric: the range, exactly as given (the widget rounds it to the decimals it shows)
+    double minimum = std::numeric_limits<double>::lowest();
+    double maximum = std::numeric_limits<double>::max();
+    int maxEntryBytes = 0;            // string, text box: CP949 bytes accepted, 0 = no limit
     QString onText, offText;          // binary switch
     double interval = 1.0;            // timer: seconds
     bool enabled = true;              // timer: ticking
@@ -148,6 +152,8 @@ MenuBar *findMenuBar(int handle);
 // Registration. Handles are never reused within a process, so a stale handle stays invalid.
 std::shared_ptr<Panel> addPanel();
 int addMenuBar(int panel, QMenuBar *widget);  // returns the new handle
+// Forgets the menu bar (its widget is the caller's to delete).
+void removeMenuBar(int handle);
 std::shared_ptr<Control> addControl(Panel &panel, int id, Kind kind, int style);
 
 // Removes the control from its panel and deletes its widgets (later when a callback is running).

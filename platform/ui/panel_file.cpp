@@ -284,6 +284,14 @@ ControlDef Reader::readControl(const QJsonObject &o, Place place, const QString 
     c.maxEntryLength = intOf(o, "maxEntryLength", place).value_or(0);
     if (c.maxEntryLength < 0)
         fault(place, QStringLiteral("\"maxEntryLength\" < 0"), "maxEntryLength");
+    c.wordWrap = flagOf(o, "wordWrap", place).value_or(false);
+    c.minimum = numberOf(o, "minimum", place);
+    c.maximum = numberOf(o, "maximum", place);
+    if (c.minimum && c.maximum && *c.minimum > *c.maximum)
+        fault(place, QStringLiteral("\"minimum\" is above \"maximum\""), "minimum");
+    if (c.value.isDouble() && ((c.minimum && c.value.toDouble() < *c.minimum) ||
+                               (c.maximum && c.value.toDouble() > *c.maximum)))
+        fault(place, QStringLiteral("\"value\" is outside \"minimum\" to \"maximum\""), "value");
     c.increment = numberOf(o, "increment", place).value_or(1.0);
     c.precision = intOf(o, "precision", place).value_or(2);
     if (c.precision < 0 || c.precision > 15)

@@ -37,7 +37,9 @@ struct ControlDef {
     bool dimmed = false;
     FontDef font;
     std::optional<int> justify;
-    int maxEntryLength = 0;
+    int maxEntryLength = 0;                  // string, text box
+    bool wordWrap = false;                   // text box
+    std::optional<double> minimum, maximum;  // numeric
     double increment = 1.0;
     int precision = 2;
     QString onText = QStringLiteral("On"), offText = QStringLiteral("Off");

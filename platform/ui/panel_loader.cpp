@@ -10,8 +10,10 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "core/window_calls.h"
@@ -76,12 +78,17 @@ bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings,
         setTimerInterval(*c, def.interval);
         setTimerEnabled(*c, def.enabled);
     }
-    if (def.kind == Kind::String) setStringMaxEntry(*c, def.maxEntryLength);
+    if (def.kind == Kind::String || def.kind == Kind::TextBox)
+        setMaxEntryBytes(*c, def.maxEntryLength);
+    if (def.kind == Kind::TextBox)
+        setBoxWrapping(*static_cast<QPlainTextEdit *>(c->body.data()), def.wordWrap);
     if (def.kind == Kind::BinarySwitch) setSwitchTexts(*c, def.onText, def.offText);
     if (def.kind == Kind::Numeric) {
         auto *spin = static_cast<QDoubleSpinBox *>(c->body.data());
         spin->setDecimals(def.precision);
         spin->setSingleStep(def.increment);
+        setNumericRange(*c, def.minimum.value_or(std::numeric_limits<double>::lowest()),
+                        def.maximum.value_or(std::numeric_limits<double>::max()));
     }
     if (def.kind == Kind::Table) {
         auto *table = static_cast<QTableWidget *>(c->body.data());

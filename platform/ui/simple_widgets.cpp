@@ -2,6 +2,7 @@
 #include "ui/simple_widgets.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "common/cp949.h"
@@ -41,6 +42,28 @@ void CanvasWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), picture_);
+}
+
+QValidator::State NumericSpinBox::validate(QString &text, int &pos) const {
+    const QValidator::State state = QDoubleSpinBox::validate(text, pos);
+    if (state != QValidator::Invalid) return state;
+    bool number = false;
+    locale().toDouble(text.trimmed(), &number);
+    return number ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void NumericSpinBox::fixup(QString &text) const {
+    bool number = false;
+    const double typed = locale().toDouble(text.trimmed(), &number);
+    if (number)
+        text = textFromValue(std::clamp(typed, minimum(), maximum()));
+    else
+        QDoubleSpinBox::fixup(text);
+}
+
+void setBoxWrapping(QPlainTextEdit &box, bool wrap) {
+    box.setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    box.setWordWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 }
 
 QString fitCp949(const QString &text, int maxBytes) {

@@ -24,4 +24,5 @@ list(APPEND RTE_QT_SOURCES
   ui/presentation.cpp
   ui/reading_order.cpp
   ui/simple_widgets.cpp
+  ui/typed_values.cpp
 )

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -258,6 +260,53 @@ TEST_F(Controls, CaretScrollAndFirstVisibleLine) {
     SetCtrlVal(panel, 12, std::string(300, 'w').c_str());
     ASSERT_EQ(SetCtrlAttribute(panel, 12, ATTR_HSCROLL_OFFSET, 40), RTE_SUCCESS);
     EXPECT_EQ(intOf(12, ATTR_HSCROLL_OFFSET), 40);
+}
+
+TEST_F(Controls, NumericRangeRefusesProgramValuesOutsideAndMovesTheValueIntoANewOne) {
+    ASSERT_EQ(SetCtrlAttribute(panel, 4, ATTR_MIN_VALUE, 0.0), RTE_SUCCESS);
+    ASSERT_EQ(SetCtrlAttribute(panel, 4, ATTR_MAX_VALUE, 10.0), RTE_SUCCESS);
+    double d = 0;
+    for (double outside : {10.5, -0.5, std::nan("")}) {
+        EXPECT_EQ(SetCtrlVal(panel, 4, outside), RTE_ERR_INVALID_ARGUMENT) << outside;
+        GetCtrlVal(panel, 4, &d);
+        EXPECT_EQ(d, 1.5);  // the file's value stays
+    }
+    EXPECT_EQ(SetCtrlVal(panel, 4, 10), RTE_SUCCESS);  // the ends are inside
+    // A range that leaves the value outside moves it to the nearest end.
+    ASSERT_EQ(SetCtrlAttribute(panel, 4, ATTR_MAX_VALUE, 4.0), RTE_SUCCESS);
+    GetCtrlVal(panel, 4, &d);
+    EXPECT_EQ(d, 4.0);
+    EXPECT_EQ(static_cast<QDoubleSpinBox *>(bodyOf(panel, 4))->value(), 4.0);
+    EXPECT_EQ(SetCtrlAttribute(panel, 4, ATTR_MIN_VALUE, 5.0), RTE_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(SetCtrlAttribute(panel, 4, ATTR_MAX_VALUE, std::nan("")), RTE_ERR_INVALID_ARGUMENT);
+    GetCtrlAttribute(panel, 4, ATTR_MIN_VALUE, &d);
+    EXPECT_EQ(d, 0.0);
+    GetCtrlAttribute(panel, 4, ATTR_MAX_VALUE, &d);
+    EXPECT_EQ(d, 4.0);
+    EXPECT_TRUE(seenEvents().empty());
+}
+
+// Word wrap shows a long line on several rows; for the program it stays one line.
+TEST_F(Controls, WrappedTextBoxLinesStillEndAtLineBreaks) {
+    DisplayPanel(panel);
+    auto *box = static_cast<QPlainTextEdit *>(bodyOf(panel, 12));
+    EXPECT_EQ(intOf(12, ATTR_WORD_WRAP), 0);
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "word ";
+    ASSERT_EQ(SetCtrlVal(panel, 12, (words + "\n" + words).c_str()), RTE_SUCCESS);
+    ASSERT_EQ(SetCtrlAttribute(panel, 12, ATTR_WORD_WRAP, 1), RTE_SUCCESS);
+    EXPECT_EQ(intOf(12, ATTR_WORD_WRAP), 1);
+    box->repaint();
+    EXPECT_GT(box->document()->firstBlock().lineCount(), 1);
+    int lines = 0;
+    ASSERT_EQ(GetNumTextBoxLines(panel, 12, &lines), RTE_SUCCESS);
+    EXPECT_EQ(lines, 2);
+    ASSERT_EQ(SetCtrlAttribute(panel, 12, ATTR_FIRST_VISIBLE_LINE, 1), RTE_SUCCESS);
+    EXPECT_EQ(intOf(12, ATTR_FIRST_VISIBLE_LINE), 1);
+    EXPECT_EQ(box->cursorForPosition(QPoint(5, 5)).block().blockNumber(), 1);
+    ASSERT_EQ(SetCtrlAttribute(panel, 12, ATTR_WORD_WRAP, 0), RTE_SUCCESS);
+    box->repaint();
+    EXPECT_EQ(box->document()->firstBlock().lineCount(), 1);
 }
 
 TEST_F(Controls, NewCtrlMakesEveryStyleAndDiscardCtrlRemovesIt) {

@@ -328,9 +328,77 @@ TEST_F(Cp949Input, EntryLimitCountsTheTextAsItWillBeStored) {
     // The refused emoji takes no room: the syllable fills the last two bytes.
     paste(w, u("😀가"));
     EXPECT_EQ(shown(Entry::String), u("abcdefg가"));
-    // A paste that does not fit is refused whole, refused characters or not.
+    // Nothing more fits: nothing of a paste goes in, refused characters or not.
     paste(w, u("é나"));
     EXPECT_EQ(stored(Entry::String), cp949("abcdefg가"));
+}
+
+// A string control or text box that is full, or nearly: every way in keeps what fits of what
+// comes in, cut at a character boundary, and the tooltip says the limit.
+TEST_F(Cp949Input, ByteLimitKeepsWhatFitsAndSaysTheLimit) {
+    for (Entry entry : {Entry::String, Entry::TextBox}) {
+        const int control = entry == Entry::String ? kString : kTextBox;
+        ASSERT_EQ(SetCtrlAttribute(panel, control, ATTR_MAX_ENTRY_LENGTH, 9), RTE_SUCCESS);
+        for (Way way : kWays) {
+            SCOPED_TRACE(std::string(nameOf(entry)) + ", " + nameOf(way));
+            ASSERT_EQ(SetCtrlVal(panel, control, "abcdefg"), RTE_SUCCESS);
+            QWidget *w = focusOn(entry);
+            QToolTip::hideText();
+            enter(w, way, u("가나"));  // one syllable of the two fits
+            EXPECT_EQ(shown(entry), u("abcdefg가"));
+            EXPECT_TRUE(tooltip().contains(u("9바이트"))) << tooltip().toStdString();
+            QToolTip::hideText();
+            enter(w, way, u("x"));  // full
+            EXPECT_EQ(stored(entry), cp949("abcdefg가"));
+            EXPECT_TRUE(tooltip().contains(u("9바이트")));
+        }
+        ASSERT_EQ(SetCtrlAttribute(panel, control, ATTR_MAX_ENTRY_LENGTH, 0), RTE_SUCCESS);
+    }
+}
+
+TEST_F(Cp949Input, ByteLimitCountsWhatAnInsertionReplacesAndLineBreaks) {
+    // The 99-byte field: of 60 syllables pasted, the 49 that fit go in.
+    ASSERT_EQ(SetCtrlAttribute(panel, kString, ATTR_MAX_ENTRY_LENGTH, 99), RTE_SUCCESS);
+    QString sixty;
+    for (int i = 0; i < 60; ++i) sixty += QChar(0xAC00 + i);
+    paste(focusOnEmpty(Entry::String), sixty);
+    EXPECT_EQ(shown(Entry::String), sixty.left(49));
+    // A syllable composed in the last free byte is dropped when committed, and said so.
+    QToolTip::hideText();
+    commitFromInputMethod(bodyOf(panel, kString), u("한"));
+    EXPECT_EQ(shown(Entry::String), sixty.left(49));
+    EXPECT_TRUE(tooltip().contains(u("99바이트")));
+
+    // What a paste replaces makes room for it.
+    ASSERT_EQ(SetCtrlAttribute(panel, kString, ATTR_MAX_ENTRY_LENGTH, 9), RTE_SUCCESS);
+    auto *edit = static_cast<QLineEdit *>(focusOn(Entry::String));
+    edit->setText(u("abcdefghi"));
+    edit->selectAll();
+    paste(edit, u("가나다라마바"));
+    EXPECT_EQ(stored(Entry::String), cp949("가나다라"));
+    // Deleting in a full entry works as ever.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(stored(Entry::String), cp949("가나다"));
+
+    // A text box's line break and tab take a byte each, and Return in a full box adds none.
+    ASSERT_EQ(SetCtrlAttribute(panel, kTextBox, ATTR_MAX_ENTRY_LENGTH, 4), RTE_SUCCESS);
+    QWidget *box = focusOnEmpty(Entry::TextBox);
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(box, Qt::Key_B);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_C);
+    EXPECT_EQ(stored(Entry::TextBox), "a\n\tb");
+    // A program's text, and one already there when the limit is lowered, are cut to fit.
+    ASSERT_EQ(SetCtrlVal(panel, kTextBox, cp949("가\n나다").c_str()), RTE_SUCCESS);
+    EXPECT_EQ(stored(Entry::TextBox), cp949("가\n"));
+    ASSERT_EQ(SetCtrlAttribute(panel, kTextBox, ATTR_MAX_ENTRY_LENGTH, 2), RTE_SUCCESS);
+    EXPECT_EQ(stored(Entry::TextBox), cp949("가"));
+    int limit = 0;
+    EXPECT_EQ(GetCtrlAttribute(panel, kTextBox, ATTR_MAX_ENTRY_LENGTH, &limit), RTE_SUCCESS);
+    EXPECT_EQ(limit, 2);
+    ASSERT_EQ(SetCtrlAttribute(panel, kTextBox, ATTR_MAX_ENTRY_LENGTH, 0), RTE_SUCCESS);
 }
 
 TEST_F(Cp949Input, ProgramValuesShowAsGivenAndUserInputFollowsThem) {

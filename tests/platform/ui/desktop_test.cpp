@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A panel as a desktop expects any window to behave: Tab in the order the controls read, Return
-// and Escape, pop-ups that belong to the panel that opened them, texts on a picture clicked as
-// the picture, what assistive technology is told, a window that opens where it can be reached,
-// and the session manager's save requests.
+// A panel as a desktop expects any window to behave: Tab in the order the controls read (and
+// Ctrl+Tab, which leaves a text box too), Return and Escape, pop-ups that belong to the panel
+// that opened them, texts on a picture clicked as the picture, what assistive technology is
+// told, a window that opens where it can be reached, and the session manager's save requests.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAccessible>
@@ -83,6 +83,44 @@ TEST_F(Desktop, TabVisitsTheControlsAsTheyReadOnScreen) {
         visited.push_back(focusedControl(form));
     }
     EXPECT_EQ(visited, (std::vector<int>{3, 6, 12, 8}));
+}
+
+// In a text box Tab is a character, as in any text editor; Ctrl+Tab and Ctrl+Shift+Tab leave it,
+// and leave every other control as Tab and Shift+Tab do.
+TEST_F(Desktop, TabInATextBoxIsATabAndCtrlTabLeavesIt) {
+    const int main = showActiveMainPanel();
+    ASSERT_GT(main, 0);
+    loaded_.push_back(main);
+    const int kString = 3, kTextBox = 12;
+    ASSERT_EQ(SetCtrlVal(main, kTextBox, ""), RTE_SUCCESS);
+    QWidget *box = bodyOf(main, kTextBox);
+    box->setFocus(Qt::OtherFocusReason);
+    pumpFor(5);
+    const auto boxText = [&] {
+        char text[8] = "";
+        GetCtrlValString(main, kTextBox, text, sizeof text);
+        return std::string(text);
+    };
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(boxText(), "\t");
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    pumpFor(5);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, box);
+    EXPECT_EQ(boxText(), "\t");
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    pumpFor(5);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    bodyOf(main, kString)->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Tab);
+    QWidget *afterTab = QApplication::focusWidget();
+    bodyOf(main, kString)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(bodyOf(main, kString), Qt::Key_Tab, Qt::ControlModifier);
+    pumpFor(5);
+    EXPECT_NE(afterTab, bodyOf(main, kString));
+    EXPECT_EQ(QApplication::focusWidget(), afterTab);
 }
 
 TEST_F(Desktop, ReturnPressesTheFocusedPushButtonAndNothingElse) {

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "rte.h"
 #include "ui_test_support.h"
@@ -182,6 +184,87 @@ TEST_F(Events, NumericCommitsStepsAndTakenText) {
     EXPECT_EQ(d, 7.25);
     const Seen taken = eventsOf(panel, 4);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), EVENT_COMMIT), 1);
+}
+
+// A number typed outside the range becomes its nearest end once taken, and is committed so.
+TEST_F(Events, NumericTypedOutsideItsRangeBecomesItsNearestEnd) {
+    ASSERT_EQ(SetCtrlAttribute(panel, 4, ATTR_MIN_VALUE, 10.0), RTE_SUCCESS);
+    ASSERT_EQ(SetCtrlAttribute(panel, 4, ATTR_MAX_VALUE, 100.0), RTE_SUCCESS);
+    auto *spin = static_cast<QDoubleSpinBox *>(bodyOf(panel, 4));
+    focus(4);
+    const struct {
+        const char *typed;
+        double taken;
+    } cases[] = {{"150", 100.0}, {"5", 10.0}, {"42.5", 42.5}};
+    for (const auto &c : cases) {
+        clearSeen();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+        QTest::keyClick(spin, Qt::Key_Return);
+        pumpFor(5);
+        double d = 0;
+        GetCtrlVal(panel, 4, &d);
+        EXPECT_EQ(d, c.taken) << c.typed;
+        EXPECT_EQ(spin->value(), c.taken);
+        const Seen taken = eventsOf(panel, 4);
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), EVENT_COMMIT), 1) << c.typed;
+    }
+}
+
+// A menu bar made by the program: menus and items where they were put, numbered in one
+// sequence, chosen items calling their callback; the panel's surface keeps its size.
+TEST_F(Events, MenuBarMadeByTheProgramWorksAsAPanelFilesOne) {
+    const int other = NewPanel(0, "menus", 100, 100, 200, 300);
+    const int button = NewCtrl(other, CTRL_COMMAND_BUTTON, "b", 10, 10);
+    QWidget *window = bodyOf(other, button)->window();
+    const int bar = NewMenuBar(other);
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(GetPanelMenuBar(other), bar);
+    EXPECT_EQ(NewMenuBar(other), RTE_ERR_GENERAL);
+    const int file = NewMenu(bar, cp949("파일").c_str(), -1);
+    const int help = NewMenu(bar, cp949("도움말").c_str(), -1);
+    const int edit = NewMenu(bar, cp949("편집").c_str(), help);
+    const int quit = NewMenuItem(bar, file, cp949("끝내기").c_str(), -1, uiTestMenuCB, nullptr);
+    const int open = NewMenuItem(bar, file, "Open", quit, uiTestMenuCB, nullptr);
+    ASSERT_EQ(InsertSeparator(bar, file, quit), RTE_SUCCESS);
+    EXPECT_EQ((std::vector<int>{file, help, edit, quit, open}), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    auto *menuBar = window->findChild<QMenuBar *>();
+    ASSERT_NE(menuBar, nullptr);
+    QStringList menus;
+    for (QAction *a : menuBar->actions()) menus += a->text();
+    EXPECT_EQ(menus, QString::fromUtf8("파일 편집 도움말").split(u' '));
+    const QList<QAction *> items = menuBar->actions()[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Open"));
+    EXPECT_TRUE(items[1]->isSeparator());
+    items[2]->trigger();
+    ASSERT_EQ(seenEvents().size(), 1u);
+    EXPECT_EQ(seenEvents()[0], (SeenEvent{SeenEvent::From::Menu, other, quit, 0, 0, 0, bar}));
+    ASSERT_EQ(SetMenuBarAttribute(bar, quit, ATTR_DIMMED, 1), RTE_SUCCESS);
+    EXPECT_FALSE(items[2]->isEnabled());
+
+    // As tall as a panel file's bar, above a surface of the size asked for.
+    const auto *fileBar = bodyOf(panel, 2)->window()->findChild<QMenuBar *>();
+    EXPECT_EQ(menuBar->height(), fileBar->height());
+    int height = 0;
+    GetPanelAttribute(other, ATTR_HEIGHT, &height);
+    EXPECT_EQ(height, 200);
+
+    EXPECT_EQ(NewMenuItem(bar, quit, "x", -1, nullptr, nullptr), RTE_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(NewMenuItem(bar, file, "x", edit, nullptr, nullptr), RTE_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(NewMenu(bar, "x", quit), RTE_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(NewMenu(bar + 100, "x", -1), RTE_ERR_INVALID_ARGUMENT);
+    const int child = NewPanel(other, "child", 0, 0, 50, 50);
+    EXPECT_EQ(NewMenuBar(child), RTE_ERR_INVALID_PANEL);
+
+    ASSERT_EQ(DiscardMenuBar(bar), RTE_SUCCESS);
+    EXPECT_EQ(GetPanelMenuBar(other), RTE_ERR_GENERAL);
+    EXPECT_EQ(NewMenu(bar, "x", -1), RTE_ERR_INVALID_ARGUMENT);
+    GetPanelAttribute(other, ATTR_HEIGHT, &height);
+    EXPECT_EQ(height, 200);
+    EXPECT_GT(NewMenuBar(other), 0);  // room for a new one
+    DiscardPanel(other);
 }
 
 TEST_F(Events, MenuItemsCallTheirCallbackWithBarItemAndPanel) {

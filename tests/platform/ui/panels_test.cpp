@@ -122,6 +122,12 @@ const BadFile kBadFiles[] = {
     {"command_value.pnl",
      R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"command","value":1}]}]})",
      RTE_ERR_BAD_FILE_FORMAT},
+    {"empty_range.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"numeric","minimum":5,"maximum":1}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"outside_range.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"numeric","maximum":1,"value":2}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
 };
 
 std::string fileText(const std::string &path) {
@@ -157,6 +163,30 @@ TEST_F(Panels, BrokenOrMissingFilesGiveNegativeHandles) {
     EXPECT_EQ(LoadPanel(0, nullptr, 1), RTE_ERR_INVALID_ARGUMENT);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST_F(Panels, RangeByteLimitAndWordWrapComeFromTheFile) {
+    const char text[] = R"({"panels":[{"id":1,"controls":[
+        {"id":2,"kind":"numeric","minimum":-1.5,"maximum":10,"value":5},
+        {"id":3,"kind":"textbox","maxEntryLength":5,"wordWrap":1,"value":"가나다"}]}]})";
+    ASSERT_EQ(RTE_RegisterEmbeddedFile("limits.pnl", text, std::strlen(text)), RTE_SUCCESS);
+    const int p = LoadPanel(0, "limits.pnl", 1);
+    ASSERT_GT(p, 0);
+    double minimum = 0, maximum = 0;
+    GetCtrlAttribute(p, 2, ATTR_MIN_VALUE, &minimum);
+    GetCtrlAttribute(p, 2, ATTR_MAX_VALUE, &maximum);
+    EXPECT_EQ(minimum, -1.5);
+    EXPECT_EQ(maximum, 10.0);
+    EXPECT_EQ(SetCtrlVal(p, 2, 11.0), RTE_ERR_INVALID_ARGUMENT);
+    int limit = 0, wrap = 0;
+    GetCtrlAttribute(p, 3, ATTR_MAX_ENTRY_LENGTH, &limit);
+    GetCtrlAttribute(p, 3, ATTR_WORD_WRAP, &wrap);
+    EXPECT_EQ(limit, 5);
+    EXPECT_EQ(wrap, 1);
+    char value[20];
+    GetCtrlValString(p, 3, value, sizeof value);
+    EXPECT_EQ(std::string(value), cp949("가나"));  // the file's text cut to the limit
+    DiscardPanel(p);
 }
 
 TEST_F(Panels, GeometryRoundTripsAndDoesNotCreep) {
