@@ -5,8 +5,9 @@
 #   libzeblib1-qt  the engine's window-system layer over Qt 6 (rte-1/librte_qt.so), loaded by
 #                  programs that make windows; recommended by libzeblib1, so installed with it
 #                  unless a machine without Qt leaves it out
-#   libzeblib-dev  headers, the unversioned .so links, zeblib.pc and the CMake package with its
-#                  build helpers, and zebpanel, the panel-file tool they call
+#   libzeblib-dev  headers, the unversioned .so links, zeblib.pc, the CMake package with its
+#                  build helpers and zebpanel, the panel-file tool they call, and the reference
+#                  manuals (zeblib(3), rte(3), zebpanel(5))
 #   zebvornix      the program, its desktop entry, icons, AppStream metainfo and manual page,
 #                  and the zebini tool with its manual page and bash completion
 # Dependencies on other packages are computed by dpkg-shlibdeps; the packages' dependencies on
@@ -91,10 +92,11 @@ set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS libraries)
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "development files of ZebLib and its run-time engine
 Headers (ZebLib.h, rte.h), the libraries' development links, a pkg-config
 file (zeblib) and a CMake package (find_package(ZebLib), target
-ZebLib::ZebLib) to build C and C++ programs against ZebLib, and zebpanel,
+ZebLib::ZebLib) to build C and C++ programs against ZebLib, zebpanel,
 which checks and previews panel files and makes a window program's
 constants header, embedded files, exported callbacks and CP949 texts (the
-CMake package's build helpers call it).")
+CMake package's build helpers call it), and the reference manuals:
+zeblib(3), rte(3) and the panel-file format zebpanel(5).")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME zebvornix)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)

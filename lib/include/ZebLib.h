@@ -4,6 +4,9 @@
  * date-time record with calendar functions, input-method placement, monitor and panel placement,
  * and file and path helpers. The library runs on the run-time engine of rte.h.
  *
+ * Manual: zeblib(3) (`man 3 zeblib`, or `man 3` and a function's name), made from this header;
+ * the engine's is rte(3).
+ *
  * Valid C and C++. Every text is a NUL-terminated CP949 string; every output buffer belongs to
  * the caller, who makes it as large as the function says. Records are owned by the caller,
  * prepared by their family's initialiser and released by its finisher; the library keeps no

@@ -4,6 +4,9 @@
  * controls, pop-ups, the event loop, text measurement, monitors, the input method and the
  * utility library (files, paths, delays, launching programs).
  *
+ * Manual: rte(3) (`man 3 rte`, or `man 3` and a call's name), made from this header. The panel
+ * files that LoadPanel reads: zebpanel(5).
+ *
  * Conventions of every call below:
  *  - Texts are NUL-terminated CP949 byte strings, in and out. The engine converts them to and
  *    from Unicode at the toolkit boundary and nowhere else.
@@ -289,7 +292,8 @@ RTE_API int RTE_RegisterEmbeddedFile(const char *fileName, const void *data, siz
    names (C linkage, exported). Failures build nothing: RTE_ERR_FILE_NOT_FOUND (no such embedded
    file), RTE_ERR_PANEL_NOT_FOUND (no such panel in it), RTE_ERR_BAD_FILE_FORMAT (the file is
    malformed, or a callback or picture it names does not exist; standard error says which),
-   RTE_ERR_INVALID_PANEL (unknown parent), RTE_ERR_INVALID_ARGUMENT (null file name). */
+   RTE_ERR_INVALID_PANEL (unknown parent), RTE_ERR_INVALID_ARGUMENT (null file name). The
+   file's format: zebpanel(5). */
 RTE_API int LoadPanel(int parentPanel, const char *panelFileName, int panelResourceID);
 /* Makes an empty, hidden panel with the given title and client area: top-level (parentPanel 0;
    top and left in screen pixels) or inside `parentPanel` (in its client coordinates). Returns
