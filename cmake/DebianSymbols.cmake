@@ -5,7 +5,7 @@
 #
 # zeb_debian_symbols(OUTPUT file PACKAGE name DEV_PACKAGE name
 #                    LIBRARIES soname map version-node [soname map version-node ...])
-# version-node is the map's node name (ZEBLIB_1), or Base for a map of one anonymous node.
+# version-node is the map's node name (ZEBLIB_1, RTE_1).
 # Every name exported by 1.0.1 is first in 1.0.1. A release that adds exports must give its new
 # names their own version here (a program that uses them must not accept an older library).
 set(ZEB_SYMBOLS_FIRST_VERSION 1.0.1)
@@ -36,9 +36,7 @@ function(zeb_debian_symbols)
     list(SORT names)
     string(APPEND text "${soname} ${arg_PACKAGE} #MINVER#\n")
     string(APPEND text "* Build-Depends-Package: ${arg_DEV_PACKAGE}\n")
-    if(NOT node STREQUAL "Base")
-      string(APPEND text " ${node}@${node} ${ZEB_SYMBOLS_FIRST_VERSION}\n")
-    endif()
+    string(APPEND text " ${node}@${node} ${ZEB_SYMBOLS_FIRST_VERSION}\n")
     foreach(name IN LISTS names)
       set(first ${ZEB_SYMBOLS_FIRST_VERSION})
       if(name IN_LIST ZEB_SYMBOLS_ADDED)

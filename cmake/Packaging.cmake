@@ -64,7 +64,7 @@ include(DebianSymbols)
 zeb_debian_symbols(OUTPUT ${PROJECT_BINARY_DIR}/packaging/libzeblib1/symbols
   PACKAGE libzeblib1 DEV_PACKAGE libzeblib-dev
   LIBRARIES libZebLib.so.${PROJECT_VERSION_MAJOR} ${PROJECT_SOURCE_DIR}/lib/ZebLib.map ZEBLIB_1
-            librte.so.${PROJECT_VERSION_MAJOR} ${PROJECT_SOURCE_DIR}/platform/rte.map Base)
+            librte.so.${PROJECT_VERSION_MAJOR} ${PROJECT_SOURCE_DIR}/platform/rte.map RTE_1)
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libzeblib1/triggers
   ${PROJECT_BINARY_DIR}/packaging/libzeblib1/symbols)
 set(CPACK_COMPONENT_LIBRARIES_DESCRIPTION "settings, date-time and file utilities with a run-time engine

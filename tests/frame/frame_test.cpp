@@ -95,12 +95,15 @@ TEST(Frame, ExportsExactlyTheNamedFunctions) {
 }
 
 // The engine's core exports its C API, every call of rte.h and nothing else (no C++ or template
-// symbol); its window-system layer exports only the entry the core looks up.
+// symbol), each in its version node; its window-system layer exports only the entry the core
+// looks up.
 TEST(Frame, EngineExportsExactlyItsCApi) {
     const auto declared =
         namesMatching(RTE_HEADER, std::regex(R"(^RTE_API [^(]*?\b([A-Za-z_][A-Za-z0-9_]*)\()"));
     ASSERT_GT(declared.size(), 60u);
-    EXPECT_EQ(namesOf(exportedNames(RTE_SO)), declared);
+    const auto exported = exportedNames(RTE_SO);
+    EXPECT_EQ(namesOf(exported), declared);
+    for (const auto &[name, version] : exported) EXPECT_EQ(version, "RTE_1") << name;
     EXPECT_EQ(namesOf(exportedNames(RTE_QT_SO)), std::set<std::string>{"rte_window_layer"});
 }
 

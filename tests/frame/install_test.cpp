@@ -99,9 +99,12 @@ protected:
 };
 
 TEST_P(Install, ConsumersBuildAndRun) {
-    for (const char *file : {"include/ZebLib.h", "include/rte.h", "lib/pkgconfig/zeblib.pc",
-                             "lib/cmake/ZebLib/ZebLibConfig.cmake", "lib/rte-1/librte_qt.so"})
+    for (const char *file :
+         {"include/zeblib/ZebLib.h", "include/zeblib/rte.h", "lib/pkgconfig/zeblib.pc",
+          "lib/cmake/ZebLib/ZebLibConfig.cmake", "lib/rte-1/librte_qt.so"})
         EXPECT_TRUE(fs::exists(prefix_ / file)) << file;
+    // rte.h's global names (Point, RECT) stay out of the shared include folder.
+    EXPECT_FALSE(fs::exists(prefix_ / "include/rte.h"));
     zeb_test::ensureRuntimeDir();
     for (const auto &probe : buildProbes()) {
         SCOPED_TRACE(probe);

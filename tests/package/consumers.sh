@@ -10,6 +10,13 @@ export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM 2>/dev/null || true
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 check() { local out; out=$("$@"); [[ "$out" == "weekday=3" ]] || { echo "$* said: $out" >&2; exit 1; }; }
 flags=$(pkg-config --cflags --libs zeblib)
+# As Debian's own .pc files: the headers' own folder (rte.h is not at the top of /usr/include), no
+# -I or -L of folders the compiler searches anyway, and no climbs (..) in the installed file.
+fail() { echo "$*" >&2; exit 1; }
+# shellcheck disable=SC2086  # the unquoted echo drops pkg-config's trailing blank
+[[ "$(echo $flags)" == "-I/usr/include/zeblib -lZebLib -lrte" ]] || fail "pkg-config said: $flags"
+[[ ! -e /usr/include/rte.h && ! -e /usr/include/ZebLib.h ]] || fail "headers in /usr/include"
+if grep -n '\.\.' /usr/lib/*/pkgconfig/zeblib.pc; then fail "zeblib.pc climbs folders"; fi
 cc -Wall -Wextra -Werror -o "$work/probe_c" "$consumer_dir/probe.c" $flags
 c++ -Wall -Wextra -Werror -o "$work/probe_cxx" "$consumer_dir/probe.cpp" $flags
 check "$work/probe_c"
