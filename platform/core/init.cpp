@@ -71,7 +71,12 @@ void watchProcessExit() {
 }
 
 ProgramArguments &programArguments() {
-    static ProgramArguments arguments{1, keptArguments().data()};
+    static ProgramArguments arguments = [] {
+        ProgramArguments initial;
+        initial.argc = 1;
+        initial.argv = keptArguments().data();
+        return initial;
+    }();
     return arguments;
 }
 

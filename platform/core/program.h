@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// program.h - what the core knows of the program it serves: its arguments (for the toolkit) and
-// whether a display was asked for and can be reached.
+// program.h - what the core knows of the program it serves: its arguments and its names on the
+// desktop (for the toolkit), and whether a display was asked for and can be reached.
 #ifndef RTE_CORE_PROGRAM_H
 #define RTE_CORE_PROGRAM_H
+
+#include <string>
 
 namespace rte {
 
@@ -12,6 +14,11 @@ struct ProgramArguments {
     int argc = 0;
     char **argv = nullptr;
     bool fromProgram = false;
+    // The program's desktop entry (without ".desktop") and X11 window class, as
+    // RTE_SetDesktopIdentity gave them; empty, the toolkit makes both from the program's file
+    // name.
+    std::string desktopEntry;
+    std::string windowClass;
 };
 ProgramArguments &programArguments();
 

@@ -250,6 +250,15 @@ RTE_API int InitRTE(void *hInstance, char *argv[], int reserved);
    copy of the parent's state, which can hang for ever, and any engine call there acts on the
    parent's windows. To start a program, use LaunchExecutable. */
 RTE_API void CloseRTE(void);
+/* Names the program to the desktop. `desktopEntry` is the name of its desktop entry without
+   ".desktop" ("org.example.Program"): Wayland shells take it as the windows' app id, to find the
+   entry's name and icon. `windowClass` is the class part of X11's WM_CLASS, which the entry's
+   StartupWMClass names. Without this call both are made from the program's file name, and so
+   change when the program is started under another name (a link, a lower-case command). Takes
+   effect when the toolkit starts: call it before InitRTE. 0; RTE_ERR_INVALID_ARGUMENT for a null
+   or empty name, or an entry name of other characters than ASCII letters, digits, '.', '-' and
+   '_'; RTE_ERR_GENERAL once the window-system layer has been loaded (nothing changes then). */
+RTE_API int RTE_SetDesktopIdentity(const char *desktopEntry, const char *windowClass);
 
 /* ---- Event loop --------------------------------------------------------------------------- */
 /* Delivers events to callbacks until a callback calls QuitUserInterface; returns its code. When

@@ -32,6 +32,12 @@ void decide() {
     ProgramArguments &program = *g_core->program;
     g_app = new QApplication(program.argc, program.argv);
     g_owned = true;
+    // The program's own names, where it gave them, before any window takes them: the Wayland
+    // app id is the desktop file name, and the class of X11's WM_CLASS the application name.
+    if (!program.desktopEntry.empty())
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktopEntry));
+    if (!program.windowClass.empty())
+        QCoreApplication::setApplicationName(QString::fromUtf8(program.windowClass));
     // Windows come and go (logo, progress panel) while the program runs on; only
     // QuitUserInterface ends the loop.
     QApplication::setQuitOnLastWindowClosed(false);

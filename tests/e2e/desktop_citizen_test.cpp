@@ -434,7 +434,8 @@ TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     closeAndExpectCleanExit();
 }
 
-// Natively on a Wayland compositor: the main window is drawn, and SIGTERM ends the program with
+// Natively on a Wayland compositor: the main window is drawn with the desktop entry's name as its
+// app id (which shells use to find the entry's icon and name), and SIGTERM ends the program with
 // its settings saved (the place saved is the one the program asked for: the compositor decides
 // where the window really goes and does not say).
 TEST(Wayland, RunsNativelyOnWestonAndSavesItsSettingsOnSigterm) {
@@ -443,8 +444,10 @@ TEST(Wayland, RunsNativelyOnWestonAndSavesItsSettingsOnSigterm) {
     TempDir dir;
     fs::copy_file(ZEBVORNIX_BINARY, dir / "ZEBVORNIX");
     BackgroundProcess program;
-    ASSERT_TRUE(program.start({(dir / "ZEBVORNIX").string()}, compositor.environment(),
-                              dir / "program.log"));
+    // The client library logs every request it sends, the app id among them.
+    auto environment = compositor.environment();
+    environment["WAYLAND_DEBUG"] = "client";
+    ASSERT_TRUE(program.start({(dir / "ZEBVORNIX").string()}, environment, dir / "program.log"));
     // The main panel's client area is 756 x 459 of the window colour, less what its controls
     // cover; nothing else on the output has that colour.
     constexpr unsigned kWindowColour = 0xEFEFEF;
@@ -467,6 +470,10 @@ TEST(Wayland, RunsNativelyOnWestonAndSavesItsSettingsOnSigterm) {
     EXPECT_EQ(iniValue(saved, "Environment", "posPANEL.top"), "29") << saved;
     EXPECT_EQ(iniValue(saved, "Environment", "posPANEL.left"), "5");
     EXPECT_EQ(iniValue(saved, "Option", "chkConfirmExit"), "1");
+    std::ifstream log(dir / "program.log", std::ios::binary);
+    const std::string requests((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(requests.find(".set_app_id(\"org.zebvornix.zebvornix\")"), std::string::npos)
+        << "no app id of the desktop entry's name; log in " << (dir / "program.log");
 }
 
 }  // namespace

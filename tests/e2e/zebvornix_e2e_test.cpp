@@ -125,6 +125,20 @@ TEST_F(ZebvornixE2E, FirstRunWritesEveryKeyAtExit) {
     }
 }
 
+// Desktops match windows to the program's entry by X11's window class: started as the lower-case
+// command, the program keeps the class that the entry's StartupWMClass names.
+TEST_F(ZebvornixE2E, WindowClassIsTheDesktopEntrysUnderTheLowerCaseCommand) {
+    const fs::path folder = root_ / "lower-case";
+    fs::create_directory(folder);
+    fs::copy_file(ZEBVORNIX_BINARY, folder / "zebvornix");
+    ProgramUnderTest program(session_, folder, folder / "zebvornix");
+    const auto window = program.start();
+    ASSERT_TRUE(window.has_value()) << program.log();
+    const ProcessResult wmClass = session_.run({"xprop", "-id", *window, "WM_CLASS"});
+    EXPECT_EQ(wmClass.out, "WM_CLASS(STRING) = \"zebvornix\", \"ZEBVORNIX\"\n");
+    EXPECT_TRUE(program.closeAndConfirm().has_value());
+}
+
 // Defaults file: the window opens where it says and its confirmation setting (off) holds, so
 // the close box ends the program without a question.
 TEST_F(ZebvornixE2E, DefaultsFileIsHonoured) {
