@@ -14,19 +14,24 @@
 # each other come from their components.
 set(ZEB_MAINTAINER "The ZEBVORNIX developers <developers@zebvornix.org>")
 
-# Every package carries the licence and a changelog in its documentation folder.
+# Every package carries the licence, its Debian changelog (made from CHANGELOG.md by
+# ZebChangelog) and CHANGELOG.md itself in its documentation folder, both compressed as Debian
+# compresses documentation, without a time stamp.
 function(zeb_package_documents component package)
-  set(ZEB_DEB_PACKAGE ${package})
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in
-    ${PROJECT_BINARY_DIR}/packaging/${package}/changelog @ONLY)
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz
+  set(dir ${PROJECT_BINARY_DIR}/packaging/${package})
+  string(REPLACE "@ZEB_DEB_PACKAGE@" "${package}" changelog "${ZEB_DEBIAN_CHANGELOG}")
+  string(REPLACE "@ZEB_MAINTAINER@" "${ZEB_MAINTAINER}" changelog "${changelog}")
+  # Rewritten only when it changed, so that an unchanged history rebuilds nothing.
+  file(WRITE ${dir}/changelog.new "${changelog}")
+  file(COPY_FILE ${dir}/changelog.new ${dir}/changelog ONLY_IF_DIFFERENT)
+  add_custom_command(OUTPUT ${dir}/changelog.gz ${dir}/CHANGELOG.md.gz
     COMMAND gzip -9nc changelog > changelog.gz
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging/${package}
-    DEPENDS ${PROJECT_BINARY_DIR}/packaging/${package}/changelog VERBATIM)
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/CHANGELOG.md > CHANGELOG.md.gz
+    WORKING_DIRECTORY ${dir}
+    DEPENDS ${dir}/changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md VERBATIM)
   add_custom_target(zeb_changelog_${component} ALL
-    DEPENDS ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
-    ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz
+    DEPENDS ${dir}/changelog.gz ${dir}/CHANGELOG.md.gz)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${dir}/changelog.gz ${dir}/CHANGELOG.md.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endfunction()
 
