@@ -63,8 +63,8 @@ set(CPACK_DEBIAN_LIBRARIES_PACKAGE_NAME libzeblib1)
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-# The loader's cache is refreshed by dpkg's ldconfig trigger (CPack's own maintainer scripts
-# call ldconfig as well, which lintian notes as redundant).
+# The loader's cache is refreshed by dpkg's ldconfig trigger: the packages have no maintainer
+# scripts (DebianFinish drops the ones CPack writes).
 include(DebianSymbols)
 zeb_debian_symbols(OUTPUT ${PROJECT_BINARY_DIR}/packaging/libzeblib1/symbols
   PACKAGE libzeblib1 DEV_PACKAGE libzeblib-dev
@@ -106,11 +106,30 @@ zeblib(3), rte(3) and the panel-file format zebpanel(5).")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME zebvornix)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 set(CPACK_COMPONENT_PROGRAM_DEPENDS libraries windowlayer)
+# Every text of the program is Korean: without a font that draws Hangul its menus, labels, date
+# and questions show as boxes, and a clean system has none. A dependency, not a recommendation:
+# systems installed without recommended packages (small and managed ones, containers) would get
+# a program nobody can read. Any of these fonts serves; apt takes the first, Nanum, which the
+# project's own tests draw with.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
+  "fonts-nanum | fonts-noto-cjk | fonts-unfonts-core | fonts-baekmuk")
+# lintian's notes that do not apply, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zebvornix/lintian-overrides RENAME zebvornix
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT program)
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "Korean desktop program with a clock and kept settings
 ZEBVORNIX shows the date and a running clock, a power switch with its lamp,
 a text field whose input-method window follows the caret, and a numeric
 setting. Settings are kept in the user's configuration folder; an
 administrator can ship defaults for every user. The zebini command reads
 and changes the settings files from a shell or a script.")
+
+# What CPack cannot give the packages is given by DebianFinish, which builds each one again: no
+# maintainer scripts, Multi-Arch, and the same bytes from every build of this source. The
+# libraries' packages hold nothing that differs between architectures outside the multiarch
+# library folder (headers, documentation and the changelogs are the same everywhere), so that
+# the packages of two architectures install side by side.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFinish.cmake)
+set(CPACK_ZEB_SOURCE_DATE_EPOCH ${ZEB_SOURCE_DATE_EPOCH})
+set(CPACK_ZEB_MULTIARCH_SAME libzeblib1 libzeblib1-qt libzeblib-dev)
 
 include(CPack)
