@@ -29,4 +29,7 @@ check "$work/build/probe_cxx"
 for f in /usr/lib/*/libZebLib.so.1 /usr/lib/*/librte.so.1 /usr/bin/ZEBVORNIX; do
   if readelf -d "$f" | grep -qE 'R(UN)?PATH'; then echo "$f carries an RPATH" >&2; exit 1; fi
 done
+# The lower-case command is the program, with its manual page.
+[[ "$(zebvornix --version)" == "$(ZEBVORNIX --version)" ]] || fail "zebvornix is not ZEBVORNIX"
+[[ -f /usr/share/man/man1/zebvornix.1.gz ]] || fail "no manual page for zebvornix"
 echo "consumers: pkg-config and find_package, C and C++, built and ran"
