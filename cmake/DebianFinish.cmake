@@ -4,7 +4,8 @@
 #  - no maintainer scripts that only call ldconfig: CPack writes them for every library in
 #    /usr/lib, while dpkg's ldconfig trigger (packaging/libzeblib1/triggers) already refreshes the
 #    loader's cache;
-#  - "Multi-Arch: same" on the packages named in CPACK_ZEB_MULTIARCH_SAME;
+#  - "Multi-Arch: same" on the packages named in CPACK_ZEB_MULTIARCH_SAME, "foreign" on those in
+#    CPACK_ZEB_MULTIARCH_FOREIGN;
 #  - binaries without the compilers' notes, as Debian strips them;
 #  - the same bytes from every build of one source: modes as Debian sets them whatever the
 #    builder's umask (folders and programs 0755, shared libraries and other files 0644), one
@@ -40,10 +41,15 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(READ ${tree}/DEBIAN/control control)
   string(REGEX MATCH "(^|\n)Package: ([^\n]*)" _ "${control}")
   set(package ${CMAKE_MATCH_2})
-  list(FIND CPACK_ZEB_MULTIARCH_SAME "${package}" multiarch)
-  if(multiarch GREATER -1 AND NOT control MATCHES "(^|\n)Multi-Arch:")
-    string(REGEX REPLACE "(^|\n)(Architecture: [^\n]*\n)" "\\1\\2Multi-Arch: same\n" control
-      "${control}")
+  set(multiarch "")
+  if(package IN_LIST CPACK_ZEB_MULTIARCH_SAME)
+    set(multiarch same)
+  elseif(package IN_LIST CPACK_ZEB_MULTIARCH_FOREIGN)
+    set(multiarch foreign)
+  endif()
+  if(multiarch AND NOT control MATCHES "(^|\n)Multi-Arch:")
+    string(REGEX REPLACE "(^|\n)(Architecture: [^\n]*\n)" "\\1\\2Multi-Arch: ${multiarch}\n"
+      control "${control}")
     file(WRITE ${tree}/DEBIAN/control "${control}")
   endif()
 

@@ -9,12 +9,6 @@
 # Every name exported by 1.0.1 is first in 1.0.1. A release that adds exports must give its new
 # names their own version here (a program that uses them must not accept an older library).
 set(ZEB_SYMBOLS_FIRST_VERSION 1.0.1)
-# Exports added since 1.0.1: first in the version this tree builds. When that version is
-# released, these move to a list of their own with the released version.
-set(ZEB_SYMBOLS_ADDED
-  DiscardMenuBar GetCtrlAttributeDouble GetCtrlAttributeInt GetCtrlValDouble GetCtrlValInt
-  InsertSeparator NewMenu NewMenuBar NewMenuItem SetCtrlAttributeDouble SetCtrlAttributeInt
-  SetCtrlAttributeString SetCtrlValDouble SetCtrlValInt SetCtrlValString)
 
 function(zeb_debian_symbols)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;PACKAGE;DEV_PACKAGE" "LIBRARIES")
@@ -38,11 +32,7 @@ function(zeb_debian_symbols)
     string(APPEND text "* Build-Depends-Package: ${arg_DEV_PACKAGE}\n")
     string(APPEND text " ${node}@${node} ${ZEB_SYMBOLS_FIRST_VERSION}\n")
     foreach(name IN LISTS names)
-      set(first ${ZEB_SYMBOLS_FIRST_VERSION})
-      if(name IN_LIST ZEB_SYMBOLS_ADDED)
-        set(first ${PROJECT_VERSION})
-      endif()
-      string(APPEND text " ${name}@${node} ${first}\n")
+      string(APPEND text " ${name}@${node} ${ZEB_SYMBOLS_FIRST_VERSION}\n")
     endforeach()
   endforeach()
   file(WRITE ${arg_OUTPUT} "${text}")

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
-# Four Debian packages from one build (cpack -G DEB, or scripts/package):
+# Five Debian packages from one build (cpack -G DEB, or scripts/package):
 #   libzeblib1     the shared libraries: libZebLib.so.1 and librte.so.1, the engine's core;
 #                  nothing of Qt or X
 #   libzeblib1-qt  the engine's window-system layer over Qt 6 (rte-1/librte_qt.so), loaded by
 #                  programs that make windows; recommended by libzeblib1, so installed with it
 #                  unless a machine without Qt leaves it out
 #   libzeblib-dev  headers, the unversioned .so links, zeblib.pc, the CMake package with its
-#                  build helpers and zebpanel, the panel-file tool they call, and the reference
-#                  manuals (zeblib(3), rte(3), zebpanel(5))
+#                  build helpers, and the reference manuals (zeblib(3), rte(3), zebpanel(5))
+#   zebpanel       the panel-file tool the build helpers call; a package of its own so that the
+#                  development package stays the same on every architecture (Multi-Arch: same)
+#                  while the tool, a program of the build machine, is Multi-Arch: foreign
 #   zebvornix      the program, its desktop entry, icons, AppStream metainfo and manual page,
 #                  and the zebini tool with its manual page and bash completion
 # Dependencies on other packages are computed by dpkg-shlibdeps; the packages' dependencies on
@@ -38,6 +40,7 @@ endfunction()
 zeb_package_documents(libraries libzeblib1)
 zeb_package_documents(windowlayer libzeblib1-qt)
 zeb_package_documents(development libzeblib-dev)
+zeb_package_documents(paneltool zebpanel)
 zeb_package_documents(program zebvornix)
 
 set(CPACK_GENERATOR DEB)
@@ -49,7 +52,7 @@ set(CPACK_PACKAGE_HOMEPAGE_URL https://zebvornix.org)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL libraries windowlayer development program)
+set(CPACK_COMPONENTS_ALL libraries windowlayer development paneltool program)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -93,15 +96,23 @@ programs that use ZebLib only for settings, dates and files run without it.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzeblib-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS libraries)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS libraries paneltool)
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "development files of ZebLib and its run-time engine
 Headers (ZebLib.h, rte.h), the libraries' development links, a pkg-config
 file (zeblib) and a CMake package (find_package(ZebLib), target
-ZebLib::ZebLib) to build C and C++ programs against ZebLib, zebpanel,
-which checks and previews panel files and makes a window program's
-constants header, embedded files, exported callbacks and CP949 texts (the
-CMake package's build helpers call it), and the reference manuals:
-zeblib(3), rte(3) and the panel-file format zebpanel(5).")
+ZebLib::ZebLib) with build helpers for window programs, to build C and
+C++ programs against ZebLib, and the reference manuals: zeblib(3), rte(3)
+and the panel-file format zebpanel(5).")
+
+set(CPACK_DEBIAN_PANELTOOL_PACKAGE_NAME zebpanel)
+set(CPACK_DEBIAN_PANELTOOL_PACKAGE_SECTION devel)
+set(CPACK_COMPONENT_PANELTOOL_DEPENDS libraries windowlayer)
+set(CPACK_COMPONENT_PANELTOOL_DESCRIPTION "panel-file tool of ZebLib's run-time engine
+zebpanel checks the panel files of programs on ZebLib's run-time engine as
+the engine reads them, shows a panel without its program, and makes what a
+window program's build needs: the constants header, the embedded files, the
+list of exported callbacks and CP949 string macros from UTF-8 texts. The
+CMake package of libzeblib-dev calls it; so can a Makefile.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME zebvornix)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
@@ -131,5 +142,6 @@ and changes the settings files from a shell or a script.")
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFinish.cmake)
 set(CPACK_ZEB_SOURCE_DATE_EPOCH ${ZEB_SOURCE_DATE_EPOCH})
 set(CPACK_ZEB_MULTIARCH_SAME libzeblib1 libzeblib1-qt libzeblib-dev)
+set(CPACK_ZEB_MULTIARCH_FOREIGN zebpanel)
 
 include(CPack)

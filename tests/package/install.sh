@@ -16,10 +16,10 @@ fi
 mkdir -p "$state"
 shopt -s nullglob
 debs=("$deb_dir"/*.deb)
-[[ ${#debs[@]} -eq 4 ]] || { echo "expected 4 packages in $deb_dir, found ${#debs[@]}" >&2; exit 1; }
+[[ ${#debs[@]} -eq 5 ]] || { echo "expected 5 packages in $deb_dir, found ${#debs[@]}" >&2; exit 1; }
 # apt-get takes package files by path (absolute here) and installs what they depend on.
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >/dev/null
-for p in libzeblib1 libzeblib1-qt libzeblib-dev zebvornix; do
+for p in libzeblib1 libzeblib1-qt libzeblib-dev zebpanel zebvornix; do
   dpkg-query -W -f='${Status}\n' "$p" | grep -q "install ok installed"
   dpkg -L "$p" > "$state/$p.files"
 done

@@ -34,6 +34,9 @@ for p in libzeblib1 libzeblib1-qt libzeblib-dev; do
     fi
   done < <(cd "$work/ma" && find . -type f)
 done
+# The panel-file tool runs on the build machine for a development package of any architecture.
+[[ "$(dpkg-deb -f "$deb_dir"/zebpanel_*.deb Multi-Arch)" == foreign ]] ||
+  fail "zebpanel is not Multi-Arch: foreign"
 
 # The program's texts are Korean: its package depends on a font that draws Hangul, and a
 # default install on a machine without any (apt's plan for an empty system) brings one.

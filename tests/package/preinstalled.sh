@@ -9,7 +9,7 @@ set -euo pipefail
 admin=()
 [[ $# -gt 0 ]] && admin=(--admindir="$1")
 found=0
-for p in libzeblib1 libzeblib1-qt libzeblib-dev zebvornix; do
+for p in libzeblib1 libzeblib1-qt libzeblib-dev zebpanel zebvornix; do
   line=$(dpkg-query "${admin[@]}" -W -f='${db:Status-Status} ${Version}' "$p" 2>/dev/null) ||
     continue
   read -r state version <<<"$line"

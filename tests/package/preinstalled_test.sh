@@ -31,7 +31,7 @@ check an-older-build \
   "libzeblib1 0.9.0 installed" 1
 check configuration-left "$(entry zebvornix 'deinstall ok config-files' 1.0.1)" \
   "zebvornix 1.0.1 config-files" 1
-ours=(libzeblib1 libzeblib1-qt libzeblib-dev zebvornix)
-check all-four "$(for p in "${ours[@]}"; do entry "$p" 'install ok installed' 1.0.1; done)" \
+ours=(libzeblib1 libzeblib1-qt libzeblib-dev zebpanel zebvornix)
+check all-ours "$(for p in "${ours[@]}"; do entry "$p" 'install ok installed' 1.0.1; done)" \
   "$(printf '%s 1.0.1 installed\n' "${ours[@]}")" 1
 exit $failed

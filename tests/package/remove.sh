@@ -4,7 +4,7 @@
 # file and link they installed is gone.
 set -euo pipefail
 state=$1
-packages=(zebvornix libzeblib-dev libzeblib1-qt libzeblib1)
+packages=(zebvornix libzeblib-dev zebpanel libzeblib1-qt libzeblib1)
 # Only what dpkg still knows (an earlier test may have purged some): apt-get refuses the others.
 known=()
 for p in "${packages[@]}"; do dpkg-query -W "$p" >/dev/null 2>&1 && known+=("$p"); done
