@@ -5,22 +5,20 @@
 
 #include <cstdio>
 
-#include <common/cp949.h>
 #include <rte.h>
 
 GloVar_s glovar;
 
 void Proc_PreInit_GloVar(void) {
-    using zeb::cp949::copyBounded;
-    copyBounded(glovar.progName, sizeof glovar.progName, "ZEBVORNIX");
-    copyBounded(glovar.progVersion, sizeof glovar.progVersion, ZEB_VERSION_TEXT);
-    copyBounded(glovar.progTitleMain, sizeof glovar.progTitleMain, "ZEBVORNIX");
+    RTE_CopyText(glovar.progName, sizeof glovar.progName, "ZEBVORNIX");
+    RTE_CopyText(glovar.progVersion, sizeof glovar.progVersion, ZEB_VERSION_TEXT);
+    RTE_CopyText(glovar.progTitleMain, sizeof glovar.progTitleMain, "ZEBVORNIX");
 
     std::snprintf(glovar.panelTitle, sizeof glovar.panelTitle, "%s %s", glovar.progName,
                   glovar.progVersion);
 
-    copyBounded(glovar.progTitle, sizeof glovar.progTitle, "ZEBVORNIX");
-    copyBounded(glovar.progEngTitle, sizeof glovar.progEngTitle, "ZEBVORNIX");
+    RTE_CopyText(glovar.progTitle, sizeof glovar.progTitle, "ZEBVORNIX");
+    RTE_CopyText(glovar.progEngTitle, sizeof glovar.progEngTitle, "ZEBVORNIX");
 
     ZEB_DateTime_Initialize(&glovar.dtCurrent);
     ZEB_DateTime_Initialize(&glovar.dtShown);

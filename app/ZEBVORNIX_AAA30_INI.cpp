@@ -4,7 +4,6 @@
 // into their controls.
 #include "ZEBVORNIX.h"
 
-#include <common/cp949.h>
 #include <rte.h>
 
 void Proc_INI_Initialize(void) {
@@ -30,17 +29,16 @@ void Proc_INI_Initialize(void) {
 // Registers the settings in a fixed order; each key is the constant name of the control it
 // mirrors. The registry keeps its own copy of the section text, so one buffer serves all three.
 void Proc_INI_AddItem(void) {
-    using zeb::cp949::copyBounded;
     ZEB_INI_s *ini = &glovar.ini;
     char section[100];
 
-    copyBounded(section, sizeof section, "Environment");
+    RTE_CopyText(section, sizeof section, "Environment");
     ini->AddItemInt(ini, section, INI_GROUP_ENVIRONMENT, &glovar.posPANEL.top, "posPANEL.top", 29,
                     0, 0);
     ini->AddItemInt(ini, section, INI_GROUP_ENVIRONMENT, &glovar.posPANEL.left, "posPANEL.left", 5,
                     0, 0);
 
-    copyBounded(section, sizeof section, "Option");
+    RTE_CopyText(section, sizeof section, "Option");
     ini->AddItemInt(ini, section, INI_GROUP_OPTION, &glovar.chkOpt1, "chkOpt1", 0,
                     glovar.panelOption, PNLOption_chkOpt1);
     ini->AddItemDouble(ini, section, INI_GROUP_OPTION, &glovar.numOptTime, "numOptTime", 0.0,
@@ -48,7 +46,7 @@ void Proc_INI_AddItem(void) {
     ini->AddItemInt(ini, section, INI_GROUP_OPTION, &glovar.chkConfirmExit, "chkConfirmExit", 1,
                     glovar.panelOption, PNLOption_chkConfirmExit);
 
-    copyBounded(section, sizeof section, "General");
+    RTE_CopyText(section, sizeof section, "General");
     ini->AddItemString(ini, section, INI_GROUP_GENERAL, glovar.strSTRING, "strSTRING", "",
                        glovar.panelMain, PANEL_strSTRING);
     ini->AddItemInt(ini, section, INI_GROUP_GENERAL, &glovar.bsPower, "bsPower", 0,

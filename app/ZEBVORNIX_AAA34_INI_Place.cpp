@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include <common/cp949.h>
 #include <rte.h>
 
 #include "ZEBVORNIX_u_SettingsPlace.h"
@@ -15,19 +14,18 @@
 // copy the user's folder is made at once, so that the Folder menu has something to open; if it
 // cannot be made, the first save says so, with the reason.
 void Proc_INI_Place(void) {
-    using zeb::cp949::copyBounded;
     ZEB_INI_s *ini = &glovar.ini;
     zebvornix::SettingsPlace &place = zebvornix::currentSettingsPlace();
     place =
         zebvornix::chooseSettingsPlace(zebvornix::SettingsEnvironment::ofProcess(ini->ProjectDir));
 
     // The place keeps every path within the fields' size, so nothing is cut here.
-    copyBounded(ini->IniPathDefault, sizeof ini->IniPathDefault, place.defaultsFile);
-    copyBounded(ini->IniPathUser, sizeof ini->IniPathUser, place.userFile);
+    RTE_CopyText(ini->IniPathDefault, sizeof ini->IniPathDefault, place.defaultsFile.c_str());
+    RTE_CopyText(ini->IniPathUser, sizeof ini->IniPathUser, place.userFile.c_str());
     // Without a folder of its own (no HOME, or a path too long) the menu opens the program's.
     std::string folder = place.folder;
     if (folder.empty() || folder.size() >= sizeof glovar.iniDir) folder = glovar.projDir;
-    copyBounded(glovar.iniDir, sizeof glovar.iniDir, folder);
+    RTE_CopyText(glovar.iniDir, sizeof glovar.iniDir, folder.c_str());
 
     if (!place.besideProgram) {
         std::string ignored;

@@ -27,7 +27,6 @@
 #include <system_error>
 #include <vector>
 
-#include <common/cp949.h>
 #include <rte.h>
 
 #include "ZEBVORNIX_u_SettingsPlace.h"
@@ -72,7 +71,7 @@ void take(const ZEB_INI_Item_s &item, int number, double real, const char *text)
             *static_cast<double *>(item.p_data) = real;
             break;
         default:
-            zeb::cp949::copyBounded(static_cast<char *>(item.p_data), 100, text);
+            RTE_CopyText(static_cast<char *>(item.p_data), 100, text);
             break;
     }
 }

@@ -12,8 +12,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <rte.h>
+
 #include "ZEBVORNIX.h"
-#include "core/cp949_utf8.h"
 
 namespace zebvornix {
 
@@ -168,7 +169,12 @@ int prepareSettingsFolder(const SettingsPlace &place, std::string *failedFolder)
 }
 
 std::string pathForMessage(std::string_view path) {
-    return rte::utf8ToCp949(path);
+    // CP949 is never longer than the UTF-8 it comes from.
+    std::string text(path);
+    std::string shown(text.size() + 1, '\0');
+    const int length = RTE_TextFromUtf8(text.c_str(), shown.data(), static_cast<int>(shown.size()));
+    shown.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return shown;
 }
 
 SettingsPlace &currentSettingsPlace() {

@@ -7,5 +7,6 @@ list(APPEND RTE_CORE_SOURCES
   core/embedded_files.cpp
   core/forwarding.cpp
   core/init.cpp
+  core/texts.cpp
   core/window_layer.cpp
 )

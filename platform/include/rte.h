@@ -503,6 +503,20 @@ RTE_API Rect MakeRect(int top, int left, int height, int width);
    shows of those cells, grid lines excluded, also when they are scrolled out of view. */
 RTE_API int GetTableCellRangeRect(int panel, int control, Rect cellRange, Rect *pixelRect);
 
+/* ---- Texts -------------------------------------------------------------------------------- */
+/* Copies `text` into `buffer` of `bufferSize` bytes as the engine copies its own texts: cut at a
+   CP949 character boundary to fit, never half a character at the end, always terminated.
+   Returns the bytes copied (without the terminator); RTE_ERR_INVALID_ARGUMENT for a null text
+   or buffer, or a size below 1 (nothing written then). Needs no window system. */
+RTE_API int RTE_CopyText(char *buffer, int bufferSize, const char *text);
+/* Converts a UTF-8 text from the system (a file name, the environment, another program's
+   output) into CP949, the form of every text the engine and ZebLib take, for showing it or
+   passing it on; a character CP949 cannot hold, or a byte that is not UTF-8, becomes '?'. The
+   result is never longer than the UTF-8 text, so a buffer of its length + 1 holds it whole; a
+   smaller one gets it cut as RTE_CopyText cuts. Returns the bytes written (without the
+   terminator); RTE_ERR_INVALID_ARGUMENT as for RTE_CopyText. Needs no window system. */
+RTE_API int RTE_TextFromUtf8(const char *utf8, char *buffer, int bufferSize);
+
 /* ---- Text measurement --------------------------------------------------------------------- */
 /* Defines (or redefines) a named font for GetTextDisplaySize; names are compared exactly, case
    included. A null or empty typeface is the engine's default family. An empty name or a point

@@ -125,7 +125,10 @@ int preview(std::span<char *const> args, int argc, char **argv) {
         return kFailed;
     }
     QApplication app(argc, argv);
-    rte::ProgramArguments program{argc, argv, true};
+    rte::ProgramArguments program;
+    program.argc = argc;
+    program.argv = argv;
+    program.fromProgram = true;
     const rte::CoreServices services{
         .engineVersion = RTE_ENGINE_VERSION,
         .program = &program,
