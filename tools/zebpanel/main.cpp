@@ -35,7 +35,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 done, 1 the input has faults (each reported), 2 wrong use or a file that\n"
     "could not be read or written.\n"
-    "See zebpanel(1).\n";
+    "See zebpanel(1); the panel-file format is zebpanel(5).\n";
 
 }  // namespace
 
