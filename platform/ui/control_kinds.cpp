@@ -135,10 +135,14 @@ Value readNumber(const Control &c) {
 }
 
 // A program's number outside the range is refused, not moved into it: the program learns of
-// its mistake, where the user who types one sees it corrected (makeNumeric).
+// its mistake, where the user who types one sees it corrected (makeNumeric). A control given no
+// range keeps any double, infinities and NaN included, as it always has: a program may show a
+// setting whatever it holds.
 int writeNumber(Control &c, const Value &value) {
     const double v = std::get<double>(value);
-    if (!(v >= c.minimum && v <= c.maximum)) return RTE_ERR_INVALID_ARGUMENT;  // NaN too
+    const bool ranged = c.minimum != std::numeric_limits<double>::lowest() ||
+                        c.maximum != std::numeric_limits<double>::max();
+    if (ranged && !(v >= c.minimum && v <= c.maximum)) return RTE_ERR_INVALID_ARGUMENT;  // NaN too
     c.numericValue = v;
     asProgram(c, [&] { static_cast<QDoubleSpinBox *>(c.body.data())->setValue(c.numericValue); });
     return RTE_SUCCESS;

@@ -153,8 +153,8 @@ TEST_P(IniInterruptedSave, TargetIsAlwaysAWholeVersionAndLeftoversNeverPileUp) {
         const bool started = read(running[0], &ready, 1) == 1;
         close(running[0]);
         if (started)
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<int>(0, maxDelay)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelay)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -20,13 +20,9 @@ TEST(Texts, CopyCutsAtACharacterBoundary) {
         int size;
         const char *copied;
     } cases[] = {
-        {"abc", 8, "abc"},
-        {"abc", 3, "ab"},
-        {kHangul, 5, kHangul},
+        {"abc", 8, "abc"},        {"abc", 3, "ab"},      {kHangul, 5, kHangul},
         {kHangul, 4, "\xC7\xD1"},  // the second character would lose its trail byte
-        {kHangul, 2, ""},
-        {"a\xC7\xD1", 3, "a"},
-        {"", 1, ""},
+        {kHangul, 2, ""},         {"a\xC7\xD1", 3, "a"}, {"", 1, ""},
     };
     for (const auto &c : cases) {
         char buffer[8];
@@ -44,10 +40,10 @@ TEST(Texts, ConvertsUtf8AndMarksWhatCp949CannotHold) {
         int size;
         const char *cp949;
     } cases[] = {
-        {"\xED\x95\x9C\xEA\xB8\x80", 7, kHangul},                 // 한글
-        {"\xED\x95\x9C\xEA\xB8\x80", 4, "\xC7\xD1"},              // cut whole
-        {"folder/\xF0\x9F\x98\x80.ini", 32, "folder/?.ini"},      // an emoji
-        {"a\xFF" "b", 8, "a?b"},                                  // not UTF-8
+        {"\xED\x95\x9C\xEA\xB8\x80", 7, kHangul},             // 한글
+        {"\xED\x95\x9C\xEA\xB8\x80", 4, "\xC7\xD1"},          // cut whole
+        {"folder/\xF0\x9F\x98\x80.ini", 32, "folder/?.ini"},  // an emoji
+        {"a\xFF\x62", 8, "a?b"},                              // not UTF-8
         {"", 1, ""},
     };
     for (const auto &c : cases) {

@@ -459,8 +459,9 @@ TEST_F(Zebini, CheckNamesTheFirstLineItCannotRead) {
 TEST_F(Zebini, HelpVersionAndTheCLocale) {
     const Result help = zebini({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("zebini set [--string|--number] FILE SECTION KEY VALUE"),
-              std::string::npos);
+    EXPECT_NE(
+        help.out.find("zebini set [--string|--number] [--drop-unreadable] FILE SECTION KEY VALUE"),
+        std::string::npos);
     const Result version = zebini({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("zebini (ZEBVORNIX) ") + ZEB_PROJECT_VERSION + "\n");
