@@ -106,7 +106,9 @@ and the panel-file format zebpanel(5).")
 
 set(CPACK_DEBIAN_PANELTOOL_PACKAGE_NAME zebpanel)
 set(CPACK_DEBIAN_PANELTOOL_PACKAGE_SECTION devel)
-set(CPACK_COMPONENT_PANELTOOL_DEPENDS libraries windowlayer)
+# It carries the engine's reader and window layer inside itself (so that it reads as LoadPanel
+# reads whatever engine is installed): it needs Qt, not the engine's packages. A machine that
+# keeps libzeblib-dev without the window layer keeps the tool.
 set(CPACK_COMPONENT_PANELTOOL_DESCRIPTION "panel-file tool of ZebLib's run-time engine
 zebpanel checks the panel files of programs on ZebLib's run-time engine as
 the engine reads them, shows a panel without its program, and makes what a
