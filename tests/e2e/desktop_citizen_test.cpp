@@ -173,12 +173,16 @@ TEST_F(DesktopCitizen, TerminationSignalDuringAShutdownThatWouldTellTheUserEndsA
         c.prepare(program_->file("ZEBVORNIX.ini"));
         // (Reading a FIFO would wait for a writer.)
         const std::string before = c.kept ? "" : userFile();
+        // The log goes on from the cases before: only what this start writes counts.
+        const std::size_t logged = program_->log().size();
         ASSERT_FALSE(start(user).empty());
         ASSERT_EQ(::kill(program_->pid(), SIGTERM), 0);
         // A box would wait for ever; its text on standard error shows that the shutdown runs
-        // (and, for a damaged file, has kept it aside): the second signal comes then.
+        // (and, for a damaged file, has kept it aside): the second signal comes then. (One that
+        // came before the program took the first would end it at once, as a user who asks twice
+        // wants.)
         const bool told =
-            waitFor([&] { return program_->log().find(c.told) != std::string::npos; }, 15s);
+            waitFor([&] { return program_->log().find(c.told, logged) != std::string::npos; }, 15s);
         ::kill(program_->pid(), SIGTERM);
         const auto status = program_->waitExit(20s);
         ASSERT_TRUE(told) << "nothing told on standard error\n" << program_->log();
