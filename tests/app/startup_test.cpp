@@ -70,19 +70,7 @@ TEST_F(StartUp, FirstRunPreparesHiddenPanelsThenFillsClockAndSavesAllEightKeys) 
 
     finish();
     const std::string saved = readSettings(ZEBVORNIX_INI_USER_FILE);
-    const struct {
-        const char *section, *key, *value;
-    } expected[] = {
-        {"Environment", "posPANEL.top", "29"},
-        {"Environment", "posPANEL.left", "5"},
-        {"Option", "chkOpt1", "0"},
-        {"Option", "numOptTime", "0"},
-        {"Option", "chkConfirmExit", "1"},
-        {"General", "strSTRING", ""},
-        {"General", "bsPower", "0"},
-        {"General", "numSettingTime", "0"},
-    };
-    for (const auto &item : expected) {
+    for (const auto &item : zeb_test::kDefaultSettings) {
         EXPECT_EQ(iniValue(saved, item.section, item.key), item.value)
             << item.section << "/" << item.key << " in\n"
             << saved;

@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "../app/ini_text.h"
+#include "ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
 #include "program_test.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "../app/ini_text.h"
+#include "ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
 #include "process.h"

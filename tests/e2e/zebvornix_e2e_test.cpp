@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "../app/ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
+#include "ini_text.h"
 #include "korean_input_method.h"
 #include "process.h"
 #include "program_test.h"
@@ -104,24 +104,11 @@ TEST_F(ZebvornixE2E, FirstRunWritesEveryKeyAtExit) {
     start();
     closeAndExpectCleanExit();
     const std::string saved = userFile();
-    const struct {
-        const char *section, *key, *value;
-    } keys[] = {
-        {"Environment", "posPANEL.top", nullptr},
-        {"Environment", "posPANEL.left", nullptr},
-        {"Option", "chkOpt1", "0"},
-        {"Option", "numOptTime", "0"},
-        {"Option", "chkConfirmExit", "1"},
-        {"General", "strSTRING", ""},
-        {"General", "bsPower", "0"},
-        {"General", "numSettingTime", "0"},
-    };
-    for (const auto &k : keys) {
+    // Where the window is, the window manager decides; the rest is the program's defaults.
+    for (const auto &k : zeb_test::kDefaultSettings) {
         const auto value = iniValue(saved, k.section, k.key);
         ASSERT_TRUE(value.has_value()) << k.key << " missing from\n" << saved;
-        if (k.value) {
-            EXPECT_EQ(*value, k.value) << k.key;
-        }
+        if (!k.windowPlace) EXPECT_EQ(*value, k.value) << k.key;
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ini_text.h - reading a value out of a settings file's text, the way a person reads the file.
-#ifndef ZEB_TEST_APP_INI_TEXT_H
-#define ZEB_TEST_APP_INI_TEXT_H
+#ifndef ZEB_TEST_INI_TEXT_H
+#define ZEB_TEST_INI_TEXT_H
 
 #include <optional>
 #include <string>
