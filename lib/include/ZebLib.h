@@ -21,12 +21,8 @@
  *    ZEB_DateTime_Compare a difference, ZEB_GetWeekday -1 outside its range). They never pass on
  *    a code of the layers below: the registry's Load and Save answer 1 or 0 whatever the store
  *    said, and the file and date functions turn every engine failure into 0.
- *  - The INI text store beneath the registry (inside the library, not exported) answers 0 or a
- *    positive value for success and a negative code for failure: -12 out of memory, -65 a null
- *    handle or pointer, -91 too many open files, -93 an input/output error, -94 the target
- *    vanished, -95 access denied, -97 disk full, -100 a bad path (these while writing), -5001 the
- *    file cannot be opened, -5002 a read error, -5003 no free temporary name, -5004 the temporary
- *    file cannot be created, -5021 not an integer, -5023 not a floating-point number.
+ *  - The INI text store beneath the registry (inside the library, not exported) has negative
+ *    codes of its own, from -12 to -5023, which no caller of this header ever sees.
  *  - The run-time engine (rte.h) answers 0, or a handle greater than 0, for success and one of
  *    its RTE_ERR_ codes, -1 to -15, for failure (RTE_ERR_NO_WINDOW_SYSTEM, -15: its
  *    window-system layer could not be loaded). A few engine calls answer 1/0 instead, as rte.h

@@ -43,17 +43,19 @@ public:
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
     // Follows the path's links to the target, checks that the target can be written, removes
-    // leftovers of killed saves and creates the temporary file: 0, -95 (target not writable,
-    // or something other than a regular file, named or linked), -100 (a loop of links), -91 (no
-    // file descriptor left), -5003 (no free name) or -5004 (cannot create).
+    // leftovers of killed saves and creates the temporary file. Returns 0, or
+    // INI_ERR_ACCESS_DENIED (target not writable, or something other than a regular file, named
+    // or linked), INI_ERR_BAD_PATH (a loop of links), INI_ERR_TOO_MANY_FILES,
+    // INI_ERR_NO_TEMP_NAME or INI_ERR_CANNOT_CREATE_TEMP.
     int open(const char *targetPath, TempKind kind = TempKind::Unnamed);
 
     // Buffered (16 KiB); an error is kept and reported by commit().
     void write(std::string_view text);
 
-    // Flushes, syncs and renames over the target: 0 or the first error (-12, -91, -93, -94,
-    // -95, -97, -100, -5003); on error the temporary file is removed and the target is
-    // untouched.
+    // Flushes, syncs and renames over the target; on error the temporary file is removed and the
+    // target is untouched. Returns 0 or the first error: INI_ERR_OUT_OF_MEMORY,
+    // INI_ERR_TOO_MANY_FILES, INI_ERR_IO, INI_ERR_FILE_NOT_FOUND, INI_ERR_ACCESS_DENIED,
+    // INI_ERR_DISK_FULL, INI_ERR_BAD_PATH or INI_ERR_NO_TEMP_NAME.
     int commit();
 
     // The errno of the first failure of open() or commit(), so that a program can tell its user

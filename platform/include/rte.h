@@ -18,8 +18,12 @@
  *    to ZebLib's 1/0 results and to its INI store's codes: ZebLib.h, "Results". Handles are
  *    checked: an unknown panel answers RTE_ERR_INVALID_PANEL, an unknown control
  *    RTE_ERR_INVALID_CONTROL; a null pointer where a result must go, RTE_ERR_INVALID_ARGUMENT.
- *  - Callbacks run only on the user-interface thread: from RunUserInterface, from the loop of a
- *    blocking pop-up, or when the program calls them itself.
+ *  - One thread calls the engine: the user-interface thread, the one that called InitRTE. The
+ *    engine has no lock (its window-system layer is loaded behind a plain flag, the toolkit
+ *    serves one thread); another thread may call only RTE_CopyText and RTE_TextFromUtf8, which
+ *    keep no state. Callbacks run only on the user-interface thread:
+ *    from RunUserInterface, from the loop of a blocking pop-up, or when the program calls them
+ *    itself.
  *  - Without a display (no DISPLAY / WAYLAND_DISPLAY and no Qt platform chosen) the engine
  *    creates no window and never aborts: window calls return RTE_ERR_NO_DISPLAY, pop-ups write
  *    their title and text to standard error, MessagePopup returns at once and ConfirmPopup
