@@ -81,9 +81,8 @@ Document commentBlocks(std::string_view comment, int column) {
         }
         const bool item = line.text.starts_with("- ");
         BlockKind kind = BlockKind::Paragraph;
-        if (item) {
-            kind = BlockKind::Bullet;
-        } else if (itemIndent >= 0 && line.indent > itemIndent) {
+        // A bullet's own line, or a line indented under it, belongs to the bullet.
+        if (item || (itemIndent >= 0 && line.indent > itemIndent)) {
             kind = BlockKind::Bullet;
         } else if (line.indent >= 2) {
             kind = BlockKind::Literal;

@@ -48,7 +48,7 @@ bool yes() {
 QJsonValue withoutCallbacks(const QJsonValue &value) {
     if (value.isArray()) {
         QJsonArray out;
-        for (const QJsonValue &v : value.toArray()) out.append(withoutCallbacks(v));
+        for (const auto &v : value.toArray()) out.append(withoutCallbacks(v));
         return out;
     }
     if (!value.isObject()) return value;
