@@ -15,6 +15,7 @@
 #include <rte.h>
 
 #include "app_fixture.h"
+#include "default_settings.h"
 #include "popup_answer.h"
 
 namespace zeb_test {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "default_settings.h"
 #include "desktop_session.h"
 #include "environment.h"
 #include "ini_text.h"
@@ -108,7 +109,9 @@ TEST_F(ZebvornixE2E, FirstRunWritesEveryKeyAtExit) {
     for (const auto &k : zeb_test::kDefaultSettings) {
         const auto value = iniValue(saved, k.section, k.key);
         ASSERT_TRUE(value.has_value()) << k.key << " missing from\n" << saved;
-        if (!k.windowPlace) EXPECT_EQ(*value, k.value) << k.key;
+        if (!k.windowPlace) {
+            EXPECT_EQ(*value, k.value) << k.key;
+        }
     }
 }
 
