@@ -17,9 +17,9 @@
 #include <set>
 #include <string>
 
-#include "ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
+#include "ini_text.h"
 #include "program_test.h"
 #include "screen_reader.h"
 #include "wayland_session.h"

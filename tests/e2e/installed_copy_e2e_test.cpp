@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
+#include "ini_text.h"
 #include "process.h"
 #include "program_under_test.h"
 #include "xvfb.h"

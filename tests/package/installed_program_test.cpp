@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "ini_text.h"
 #include "desktop_session.h"
 #include "environment.h"
+#include "ini_text.h"
 #include "program_under_test.h"
 
 namespace zeb_test {
