@@ -373,7 +373,7 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     if (p.id > 0) place.where = QStringLiteral("panel %1").arg(p.id);
     checkKeys(o, place, QStringLiteral("a panel's"),
               {"id", "constant", "title", "callback", "top", "left", "height", "width", "menuBar",
-               "controls"});
+               "resizable", "controls"});
     p.constant = nameOf(o, "constant", place);
     p.title = textOf(o, "title", place).value_or(QString());
     p.callback = nameOf(o, "callback", place);
@@ -383,6 +383,7 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     p.width = intOf(o, "width", place).value_or(p.width);
     if (p.height < 0 || p.width < 0) fault(place, QStringLiteral("a size cannot be negative"));
     p.menuBar = intOf(o, "menuBar", place).value_or(0);
+    p.resizable = flagOf(o, "resizable", place).value_or(false);
     const QJsonArray controls = arrayOf(o, "controls", place);
     const Place controlsPlace = place.member("controls", QString());
     QSet<int> ids;

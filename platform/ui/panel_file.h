@@ -74,6 +74,7 @@ struct PanelDef {
     QString callback;
     int top = 0, left = 0, height = 300, width = 400;
     int menuBar = 0;
+    bool resizable = false;  // the user may resize the window
     std::vector<ControlDef> controls;
 };
 

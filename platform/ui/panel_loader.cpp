@@ -172,6 +172,7 @@ int loadPanel(int parent, const char *fileName, int panelId) {
     auto panel =
         createPanel(parent, def->title, QRect(def->left, def->top, def->width, def->height));
     if (!panel) return RTE_ERR_INVALID_PANEL;
+    if (def->resizable) panel->window->setResizable(true);
     if (!def->callback.isEmpty())
         panel->callback = reinterpret_cast<PanelCallbackPtr>(bindings.at(def->callback));
     if (bar)

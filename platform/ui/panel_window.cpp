@@ -54,8 +54,22 @@ void PanelWindow::setClientRect(const QRect &rect) {
     const int width = std::max(rect.width(), 1);
     const int height = std::max(rect.height(), 1);
     requestedPosition_ = rect.topLeft();
-    setGeometry(rect.x(), rect.y(), width, height + menuBarHeight_);
+    const QSize size(width, height + menuBarHeight_);
+    // The limits go first: a geometry outside them would be cut to them. The window system
+    // reads equal limits as a window that cannot be resized or maximised.
+    if (isWindow() && !resizable_) {
+        setFixedSize(size);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setGeometry(rect.x(), rect.y(), size.width(), size.height());
     layOut();
+}
+
+void PanelWindow::setResizable(bool resizable) {
+    resizable_ = resizable;
+    setClientRect(clientRect());
 }
 
 void PanelWindow::layOut() {

@@ -7,6 +7,10 @@
 // window by the size of its frame, and a panel put at a small top keeps its title bar on the
 // screen. Its width and height are those of the surface: a menu bar adds to the window, not to
 // the room for controls.
+//
+// The window has the size the program gives it and the user cannot change it (nor maximise it):
+// controls sit at fixed places, so a smaller window would cut them off and a larger one only
+// show empty room. A panel made to be resized says so (setResizable).
 #ifndef RTE_UI_PANEL_WINDOW_H
 #define RTE_UI_PANEL_WINDOW_H
 
@@ -34,6 +38,9 @@ public:
     QRect clientRect() const;
     void setClientRect(const QRect &rect);
 
+    // Whether the user may resize (and maximise) the window; false by default.
+    void setResizable(bool resizable);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -48,6 +55,7 @@ private:
     QWidget *surface_;
     QPointer<QMenuBar> menuBar_;
     int menuBarHeight_ = 0;
+    bool resizable_ = false;
     QPoint requestedPosition_;  // the client area's top-left as last set
 };
 

@@ -37,15 +37,23 @@ QWidget *shownWindowOf(int panel, int except) {
     return p->window->window();
 }
 
+// A dialog has a close box and no minimise or maximise button: it is not left behind minimised
+// under the window it blocks, and it keeps the size its panel has.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
+
 // Reparenting keeps neither the place nor the flags of a window: both are set again.
 void makeDialogOf(PanelWindow &window, QWidget *owner) {
     const QRect client = window.clientRect();
-    window.setParent(owner, owner ? Qt::Dialog : Qt::Window);
+    window.setParent(owner, owner ? kDialogFlags : Qt::Window);
     window.setClientRect(client);
 }
 
 void takeDown(Panel &p) {
     p.window->hide();
+    // Whatever the window manager did to it (maximised it) is not kept for the next time.
+    p.window->setWindowState(Qt::WindowNoState);
     p.window->setWindowModality(Qt::NonModal);
     if (p.window->parentWidget()) makeDialogOf(*p.window, nullptr);
     p.popup = false;

@@ -15,7 +15,9 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "desktop_session.h"
 #include "environment.h"
@@ -80,6 +82,10 @@ protected:
         return window("About", 10s);
     }
     bool gone(const std::string &title) { return !window(title, 0ms).has_value(); }
+    // What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS).
+    std::string allowedActions(const std::string &id) const {
+        return session_.run({"xprop", "-id", id, "_NET_WM_ALLOWED_ACTIONS"}).out;
+    }
 };
 
 // What a session's end, systemd or a terminal sends: no question, the usual shutdown (the
@@ -270,6 +276,53 @@ TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
         EXPECT_FALSE(gone("About")) << "a key closed the About box";
         session_.click(*about, x, y);  // a title, the second title, the version
         EXPECT_TRUE(waitFor([&] { return gone("About"); }, 5s));
+    }
+    closeAndExpectCleanExit();
+}
+
+// Every window keeps the size its panel file gives it (the controls sit at fixed places): the
+// window manager offers neither resizing nor maximising, and a request to resize is refused.
+// The main window can still be minimised; the option dialog has no minimise or maximise button.
+TEST_F(DesktopCitizen, WindowsKeepTheSizeTheirPanelsHave) {
+    const std::string main = start();
+    const auto fixed = [this](const std::string &window) {
+        const std::string actions = allowedActions(window);
+        EXPECT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+        return actions;
+    };
+    // The frame buttons a dialog asks for (the decorations of _MOTIF_WM_HINTS).
+    const auto noMinimiseOrMaximiseButton = [this](const std::string &window) {
+        const ProcessResult hints = session_.run({"xprop", "-id", window, "_MOTIF_WM_HINTS"});
+        const auto equals = hints.out.find("= ");
+        ASSERT_NE(equals, std::string::npos) << hints.out;
+        std::istringstream fields(hints.out.substr(equals + 2));
+        std::string flags, functions, decorations;
+        std::getline(fields, flags, ',');
+        std::getline(fields, functions, ',');
+        std::getline(fields, decorations, ',');
+        const unsigned long decor = std::stoul(decorations, nullptr, 16);
+        constexpr unsigned long kMinimise = 0x20, kMaximise = 0x40;
+        EXPECT_EQ(decor & (kMinimise | kMaximise), 0u) << hints.out;
+    };
+
+    EXPECT_NE(fixed(main).find("_NET_WM_ACTION_MINIMIZE"), std::string::npos);
+    const WindowGeometry before = *session_.geometry(main);
+    session_.run({"xdotool", "windowsize", main, "500", "300"});
+    std::this_thread::sleep_for(500ms);
+    const WindowGeometry after = *session_.geometry(main);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+
+    for (const std::string title : {"Option"}) {
+        SCOPED_TRACE(title);
+        const auto dialog = title == "Option" ? openOptionDialog(main) : openAbout(main);
+        ASSERT_TRUE(dialog.has_value());
+        fixed(*dialog);
+        noMinimiseOrMaximiseButton(*dialog);
+        session_.key(*dialog, "Escape");
+        ASSERT_TRUE(waitFor([&] { return gone(title); }, 5s));
     }
     closeAndExpectCleanExit();
 }

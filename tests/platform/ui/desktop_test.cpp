@@ -193,6 +193,8 @@ TEST_F(Desktop, PopUpIsADialogOfThePanelThatOpenedIt) {
     EXPECT_EQ(pictureWindow->parentWidget(), formWindow);
     EXPECT_EQ(pictureWindow->windowType(), Qt::Dialog);
     EXPECT_EQ(pictureWindow->windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(pictureWindow->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     ASSERT_EQ(RemovePopup(0), RTE_SUCCESS);
     EXPECT_EQ(pictureWindow->parentWidget(), nullptr);

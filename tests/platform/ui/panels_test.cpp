@@ -219,6 +219,44 @@ TEST_F(Panels, GeometryRoundTripsAndDoesNotCreep) {
     EXPECT_EQ(SetPanelAttribute(p, ATTR_WIDTH, -1), RTE_ERR_INVALID_ARGUMENT);
 }
 
+// A window keeps the size its panel file or the program gives it: the window system is told the
+// user may not change it (its least and greatest size are that size), and the program still
+// can. A panel file's "resizable" lets the user resize the window; NewPanel's windows are fixed.
+TEST_F(Panels, WindowKeepsItsSizeUnlessItsPanelFileMakesItResizable) {
+    const char text[] = R"({"panels":[{"id":1,"width":300,"height":200},
+        {"id":2,"width":300,"height":200,"resizable":1},
+        {"id":3,"width":300,"height":200,"resizable":0}]})";
+    ASSERT_EQ(RTE_RegisterEmbeddedFile("sizes.pnl", text, std::strlen(text)), RTE_SUCCESS);
+    const struct {
+        const char *name;
+        int panel;
+        bool resizable;
+    } cases[] = {
+        {"no key", LoadPanel(0, "sizes.pnl", 1), false},
+        {"resizable", LoadPanel(0, "sizes.pnl", 2), true},
+        {"not resizable", LoadPanel(0, "sizes.pnl", 3), false},
+        {"NewPanel", NewPanel(0, "", 10, 10, 200, 300), false},
+        {"with a menu bar", load(1), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.panel, 0);
+        if (std::strcmp(c.name, "with a menu bar") != 0) loaded.push_back(c.panel);
+        ASSERT_EQ(DisplayPanel(c.panel), RTE_SUCCESS);
+        const QWidget *window =
+            QWidget::find(static_cast<WId>(intAttr(c.panel, ATTR_SYSTEM_WINDOW_HANDLE)));
+        ASSERT_NE(window, nullptr);
+        const QSize size = window->size();
+        EXPECT_EQ(window->minimumSize() == size && window->maximumSize() == size, !c.resizable);
+        // The program changes the size; the limits follow.
+        ASSERT_EQ(SetPanelAttribute(c.panel, ATTR_WIDTH, 350), RTE_SUCCESS);
+        EXPECT_EQ(intAttr(c.panel, ATTR_WIDTH), 350);
+        EXPECT_EQ(window->width(), 350);
+        EXPECT_EQ(window->maximumWidth() == 350, !c.resizable);
+        HidePanel(c.panel);
+    }
+}
+
 TEST_F(Panels, AutomaticCentringCentresOnTheScreen) {
     const int p = load(2);
     ASSERT_EQ(SetPanelPos(p, RTE_AUTO_CENTER, RTE_AUTO_CENTER), RTE_SUCCESS);
