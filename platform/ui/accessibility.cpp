@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "ui/control_events.h"
 #include "ui/controls.h"
 #include "ui/model.h"
 #include "ui/panel_window.h"
@@ -118,10 +119,28 @@ private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
-// A picture: one image.
+// A picture: one image. One that takes clicks (it then takes the focus too, see presentation.h)
+// can be pressed, as a button: the press is its click.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(QWidget *canvas) : QAccessibleWidget(canvas, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        if (!pressable()) return {};
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString &action) override {
+        if (action == pressAction() && pressable())
+            clickAtCentre(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    bool pressable() const {
+        return widget()->focusPolicy() != Qt::NoFocus && widget()->isEnabled();
+    }
 };
 
 QAccessibleInterface *engineInterfaces(const QString &className, QObject *object) {

@@ -6,7 +6,8 @@
 //    it has no label (a text message is its text, as Qt names it).
 //  - A panel reads as its controls in reading order (reading_order.h). A text drawn behind its
 //    twin as a shadow is read once; texts drawn on a picture are part of the picture.
-//  - A picture (canvas) is one image, named by the texts drawn on it.
+//  - A picture (canvas) is one image, named by the texts drawn on it; one that takes clicks has
+//    a press action, which is a click at its centre.
 //  - A check box or binary switch toggled by a screen reader is clicked, so its callback hears
 //    of it as of the user's own click.
 //  - A lamp (LED) is an indicator whose state is checked while it is lit; it announces each

@@ -125,7 +125,7 @@ RTE_API int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback
     if (!c) return result;
     c->callback = callback;
     c->callbackData = callbackData;
-    refreshClickThrough(*c);
+    followCallback(*c);
     return RTE_SUCCESS;
 }
 

@@ -37,6 +37,20 @@ bool stillRegistered(const std::shared_ptr<Control> &c) {
     return c && findControl(c->panel, c->id) == c;
 }
 
+// A point of a control's widget in its panel's coordinates, which the events report.
+QPoint inPanel(const Control &c, const QWidget *w, QPoint p) {
+    auto panel = findPanel(c.panel);
+    return panel && panel->surface ? w->mapTo(panel->surface, p) : p;
+}
+
+// Return or Space, as a button takes them: the keys that press a picture with the focus.
+bool isPressKey(const QKeyEvent &key) {
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && !key.isAutoRepeat() &&
+           (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+            key.key() == Qt::Key_Space);
+}
+
 void commit(const std::shared_ptr<Control> &c) {
     c->modifiedSinceCommit = false;
     callControl(c, EVENT_COMMIT);
@@ -71,6 +85,7 @@ protected:
                     auto *key = static_cast<QKeyEvent *>(event);
                     keyPressAfterward(watched, key->key());
                     if (leaveByCtrlTab(static_cast<QWidget *>(watched), *key)) return true;
+                    if (isPressKey(*key) && pressPicture(watched)) return true;
                 }
                 break;
             case QEvent::InputMethod:
@@ -91,12 +106,16 @@ private:
         if (event->timestamp() == lastClickTime_ && c == lastClickControl_.lock()) return;
         lastClickTime_ = event->timestamp();
         lastClickControl_ = c;
-        auto panel = findPanel(c->panel);
-        QWidget *w = static_cast<QWidget *>(watched);
-        const QPoint p = panel && panel->surface
-                             ? w->mapTo(panel->surface, event->position().toPoint())
-                             : event->position().toPoint();
+        const QPoint p = inPanel(*c, static_cast<QWidget *>(watched), event->position().toPoint());
         callControl(c, EVENT_LEFT_CLICK, p.y(), p.x());
+    }
+
+    // True when `watched` is a picture that was pressed.
+    static bool pressPicture(QObject *watched) {
+        auto c = controlOf(watched);
+        if (!c || c->kind != Kind::Canvas || c->body != watched) return false;
+        clickAtCentre(c->body);
+        return true;
     }
 
     void keyPressAfterward(QObject *watched, int key) {
@@ -139,6 +158,13 @@ void watchControlWidget(const std::shared_ptr<Control> &control, QWidget *widget
     widget->setProperty(kPanelProperty, control->panel);
     widget->setProperty(kControlProperty, control->id);
     watcher().watch(widget);
+}
+
+void clickAtCentre(QWidget *body) {
+    auto c = controlOf(body);
+    if (!c || !c->body) return;
+    const QPoint p = inPanel(*c, c->body, c->body->rect().center());
+    callControl(c, EVENT_LEFT_CLICK, p.y(), p.x());
 }
 
 void wireControlSignals(const std::shared_ptr<Control> &control) {

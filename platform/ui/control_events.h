@@ -8,7 +8,9 @@
 //    control's value changed by its arrows or keys, or its typed text taken on Enter or on
 //    leaving it. A value set by the program is never reported.
 //  - EVENT_LEFT_CLICK: the left mouse button pressed on the control, before the widget reacts;
-//    eventData1 = y, eventData2 = x in the panel's coordinates.
+//    eventData1 = y, eventData2 = x in the panel's coordinates. A picture that has a callback is
+//    also clicked without the mouse, at its centre: Return or Space while it has the focus, or
+//    a screen reader's press (see presentation.h).
 //  - EVENT_KEYPRESS: every key press (and every input-method composition step) in a control that
 //    has the keyboard focus, delivered right after the widget has handled it, so the callback
 //    sees the text and caret as they are after the key; eventData1 = the Qt key code (0 for an
@@ -32,6 +34,9 @@ void watchControlWidget(const std::shared_ptr<Control> &control, QWidget *widget
 
 // Connects the kind's own signals (commit) and, for timers, the ticks.
 void wireControlSignals(const std::shared_ptr<Control> &control);
+
+// A click on the control `body` belongs to without the mouse: EVENT_LEFT_CLICK at its centre.
+void clickAtCentre(QWidget *body);
 
 }  // namespace rte::ui
 

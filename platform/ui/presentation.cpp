@@ -25,16 +25,19 @@ void keepTitleBarReachable(Panel &panel) {
 
 }  // namespace
 
-void refreshClickThrough(Control &c) {
-    if (c.kind == Kind::TextMessage && c.body)
+void followCallback(Control &c) {
+    if (!c.body) return;
+    if (c.kind == Kind::TextMessage)
         c.body->setAttribute(Qt::WA_TransparentForMouseEvents, c.callback == nullptr);
+    if (c.kind == Kind::Canvas) c.body->setFocusPolicy(c.callback ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void presentPanel(Panel &panel) {
     if (!panel.window) return;
     keepTitleBarReachable(panel);
+    // Before the focus is placed: a picture to press is a place for it.
+    for (const auto &[id, c] : panel.controls) followCallback(*c);
     focusFirstControl(panel);
-    for (const auto &[id, c] : panel.controls) refreshClickThrough(*c);
     describeControls(panel);
 }
 

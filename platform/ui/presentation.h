@@ -16,13 +16,16 @@ struct Panel;
 //    place, where its panel file or NewPanel put it, when that place can be reached;
 //  - a panel never focused before gets the focus on its first control in reading order
 //    (keyboard.h, where Tab follows the same order);
-//  - text messages that have no callback let mouse clicks through to what lies beneath them, so
-//    a text drawn on a picture is clicked as the picture;
+//  - what each control does with clicks and the focus follows its callback (below);
 //  - controls and pictures are named for assistive technology (accessibility.h).
 void presentPanel(Panel &panel);
 
-// A text message's callback came or went: whether it takes clicks itself follows.
-void refreshClickThrough(Control &control);
+// A control's callback came or went, and with it what clicks and keys the control takes:
+//  - a text message without one lets mouse clicks through to what lies beneath it, so a text
+//    drawn on a picture is clicked as the picture;
+//  - a picture with one is something to press: it takes the keyboard focus (Tab stops there),
+//    and Return or Space on it is a click, so that nothing only the mouse can do.
+void followCallback(Control &control);
 
 }  // namespace rte::ui
 

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "common/cp949.h"
@@ -38,10 +40,18 @@ void CanvasWidget::setPicture(const QPixmap &picture) {
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *) {
-    if (picture_.isNull()) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    if (!picture_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), picture_);
+    }
+    // A picture that can be pressed shows where the keyboard is, as a button does.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 QValidator::State NumericSpinBox::validate(QString &text, int &pos) const {

@@ -28,7 +28,7 @@ private:
     bool on_ = false;
 };
 
-// Draws its picture stretched over the whole canvas.
+// Draws its picture stretched over the whole canvas, and a focus frame while it has the focus.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(QWidget *parent);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The About box: its texts, and the pop-up from the Help menu that only a left click on the
-// picture closes.
+// The About box: its texts, and the pop-up from the Help menu that a left click on the picture
+// or a close request (Escape, the close box) closes.
 #include <gtest/gtest.h>
 
 #include <rte.h>
@@ -20,7 +20,7 @@ protected:
     static bool isOpen() { return panelInt(glovar.panelAbout, ATTR_VISIBLE) == 1; }
 };
 
-TEST_F(About, HelpMenuOpensAPopUpThatOnlyALeftClickOnThePictureCloses) {
+TEST_F(About, HelpMenuOpensAPopUpThatAClickOnThePictureOrACloseRequestCloses) {
     SetPanelPos(glovar.panelMain, 40, 20);  // all of it on the offscreen 800 x 600 screen
     mnuHAbout(glovar.menuBarMain, MENU_Help_HAbout, nullptr, glovar.panelMain);
     ASSERT_TRUE(isOpen());
@@ -29,9 +29,18 @@ TEST_F(About, HelpMenuOpensAPopUpThatOnlyALeftClickOnThePictureCloses) {
 
     for (int event : {EVENT_COMMIT, EVENT_KEYPRESS, EVENT_GOT_FOCUS, EVENT_CLOSE}) {
         canvasAbout(glovar.panelAbout, PNLAbout_canSurface, event, nullptr, 0, 0);
-        EXPECT_TRUE(isOpen()) << "event " << event;
+        EXPECT_TRUE(isOpen()) << "picture event " << event;
+    }
+    for (int event : {EVENT_GOT_FOCUS, EVENT_LOST_FOCUS}) {
+        PNLAboutCB(glovar.panelAbout, event, nullptr, 0, 0);
+        EXPECT_TRUE(isOpen()) << "panel event " << event;
     }
     canvasAbout(glovar.panelAbout, PNLAbout_canSurface, EVENT_LEFT_CLICK, nullptr, 0, 0);
+    EXPECT_FALSE(isOpen());
+
+    mnuHAbout(glovar.menuBarMain, MENU_Help_HAbout, nullptr, glovar.panelMain);
+    ASSERT_TRUE(isOpen());
+    PNLAboutCB(glovar.panelAbout, EVENT_CLOSE, nullptr, 0, 0);
     EXPECT_FALSE(isOpen());
 }
 

@@ -13,11 +13,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "desktop_session.h"
 #include "environment.h"
@@ -248,8 +251,9 @@ TEST_F(DesktopCitizen, DialogsBelongToTheMainWindowAndOpenOverIt) {
 }
 
 // In the option dialog Tab goes down the options and on to the buttons, Return presses the
-// focused one and Escape is Cancel; the About box ignores keys and closes on a click on any
-// text drawn on its picture.
+// focused one and Escape is Cancel. The About box closes as a dialog does, from the keyboard
+// (Escape, Return, Space) and by its close box, and on a click on any text drawn on its picture;
+// the window manager offers no way to maximise it.
 TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
     const std::string main = start();
     auto option = openOptionDialog(main);
@@ -268,13 +272,29 @@ TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
     ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s)) << "Return did not press OK";
     EXPECT_EQ(iniValue(userFile(), "Option", "chkOpt1"), "1") << userFile();
 
-    for (const auto &[x, y] : {std::pair{250, 80}, {270, 118}, {350, 224}}) {
-        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    const auto click = [this](int x, int y) {
+        return [this, x, y](const std::string &about) { session_.click(about, x, y); };
+    };
+    const auto key = [this](const char *name) {
+        return [this, name](const std::string &about) { session_.key(about, name); };
+    };
+    const std::vector<std::pair<std::string, std::function<void(const std::string &)>>> ways{
+        {"Escape", key("Escape")},
+        {"Return", key("Return")},
+        {"Space", key("space")},
+        {"close box", [this](const std::string &about) { session_.closeBox(about); }},
+        {"click on the title", click(250, 80)},
+        {"click on the second title", click(270, 118)},
+        {"click on the version", click(350, 224)},
+    };
+    for (const auto &[how, closeIt] : ways) {
+        SCOPED_TRACE(how);
         const auto about = openAbout(main);
         ASSERT_TRUE(about.has_value());
-        for (const char *key : {"Escape", "Return", "space"}) session_.key(*about, key);
-        EXPECT_FALSE(gone("About")) << "a key closed the About box";
-        session_.click(*about, x, y);  // a title, the second title, the version
+        const std::string actions = allowedActions(*about);
+        EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+        closeIt(*about);
         EXPECT_TRUE(waitFor([&] { return gone("About"); }, 5s));
     }
     closeAndExpectCleanExit();
@@ -282,7 +302,7 @@ TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
 
 // Every window keeps the size its panel file gives it (the controls sit at fixed places): the
 // window manager offers neither resizing nor maximising, and a request to resize is refused.
-// The main window can still be minimised; the option dialog has no minimise or maximise button.
+// The main window can still be minimised; the dialogs have no minimise or maximise button.
 TEST_F(DesktopCitizen, WindowsKeepTheSizeTheirPanelsHave) {
     const std::string main = start();
     const auto fixed = [this](const std::string &window) {
@@ -315,7 +335,7 @@ TEST_F(DesktopCitizen, WindowsKeepTheSizeTheirPanelsHave) {
     EXPECT_EQ(after.width, before.width);
     EXPECT_EQ(after.height, before.height);
 
-    for (const std::string title : {"Option"}) {
+    for (const std::string title : {"Option", "About"}) {
         SCOPED_TRACE(title);
         const auto dialog = title == "Option" ? openOptionDialog(main) : openAbout(main);
         ASSERT_TRUE(dialog.has_value());
@@ -456,7 +476,8 @@ TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     }
 
     // The switch pressed as a screen reader presses it: switch and lamp announce their state.
-    const auto announced = reader_->pressAndListen(program_->pid(), "POWER");
+    const auto announced =
+        reader_->pressAndListen(program_->pid(), "POWER").value_or(std::vector<std::string>{});
     EXPECT_NE(std::find(announced.begin(), announced.end(), "POWER=1"), announced.end());
     EXPECT_NE(std::find(announced.begin(), announced.end(), "LED_Power=1"), announced.end());
     controls = controlsOf("ZEBVORNIX v1.0.001");
@@ -482,11 +503,13 @@ TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     session_.key(*option, "Escape");
     ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s));
 
+    // The About box's picture is pressed as its click: a screen reader's user can leave it.
     const auto about = openAbout(main);
     ASSERT_TRUE(about.has_value());
     expectControls(controlsOf("About", &role), {{"image", "ZEBVORNIX v1.0.001"}});
     EXPECT_EQ(role, "dialog");
-    session_.click(*about, 50, 50);
+    EXPECT_TRUE(reader_->pressAndListen(program_->pid(), "ZEBVORNIX v1.0.001", "image"))
+        << "the picture has no action";
     ASSERT_TRUE(waitFor([&] { return gone("About"); }, 5s));
     closeAndExpectCleanExit();
 }

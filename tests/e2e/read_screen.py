@@ -8,9 +8,10 @@
 # breaks inside texts are shown as blanks. Exit status 1 when no application of that process is
 # on the bus.
 #
-# read_screen.py --press PID NAME - presses the element called NAME through its first
-# accessible action, as a screen reader's user does, and prints the "checked" state changes
-# announced in the second after it, one "NAME=0|1" a line.
+# read_screen.py --press PID NAME [ROLE] - presses the element called NAME (of role ROLE, when
+# given) through its first accessible action, as a screen reader's user does, and prints the
+# "checked" state changes announced in the second after it, one "NAME=0|1" a line. Exit status
+# 1 when there is no such element, 2 when it has no action.
 import sys
 
 import pyatspi
@@ -63,11 +64,14 @@ def show(pid):
     return 0
 
 
-def press(pid, name):
+def press(pid, name, role=None):
     app = application(pid)
-    target = next((e for e in walk(app) if e.name == name), None) if app else None
+    target = next((e for e in walk(app)
+                   if e.name == name and role in (None, e.getRoleName())), None) if app else None
     if target is None:
         return 1
+    if target.queryAction().nActions == 0:
+        return 2
 
     def announced(event):
         print("%s=%d" % (event.source.name, event.detail1))
@@ -82,5 +86,5 @@ def press(pid, name):
 
 if __name__ == "__main__":
     if sys.argv[1] == "--press":
-        sys.exit(press(int(sys.argv[2]), sys.argv[3]))
+        sys.exit(press(int(sys.argv[2]), sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None))
     sys.exit(show(int(sys.argv[1])))

@@ -75,13 +75,16 @@ std::vector<ShownElement> ScreenReader::read(pid_t pid) const {
     return shown;
 }
 
-std::vector<std::string> ScreenReader::pressAndListen(pid_t pid, const std::string &name) const {
+std::optional<std::vector<std::string>> ScreenReader::pressAndListen(
+    pid_t pid, const std::string &name, const std::string &role) const {
     ProcessOptions options;
     options.env = env_;
     options.timeout = std::chrono::seconds(20);
-    const ProcessResult r = runProcess(
-        {"/usr/bin/python3", ZEB_READ_SCREEN_SCRIPT, "--press", std::to_string(pid), name},
-        options);
+    std::vector<std::string> argv{"/usr/bin/python3", ZEB_READ_SCREEN_SCRIPT, "--press",
+                                  std::to_string(pid), name};
+    if (!role.empty()) argv.push_back(role);
+    const ProcessResult r = runProcess(argv, options);
+    if (r.exitStatus != 0) return std::nullopt;
     std::vector<std::string> announced;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);)

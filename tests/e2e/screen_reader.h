@@ -46,10 +46,12 @@ public:
     // What process `pid` shows now, window by window in the order of its tree; empty when it is
     // not (yet) on the bus.
     std::vector<ShownElement> read(pid_t pid) const;
-    // Presses the element called `name` through its accessible action, as a screen reader's
-    // user does, and returns the "checked" changes announced in the second after it, each as
-    // "NAME=0" or "NAME=1".
-    std::vector<std::string> pressAndListen(pid_t pid, const std::string &name) const;
+    // Presses the element called `name` (of role `role`, when given) through its accessible
+    // action, as a screen reader's user does, and returns the "checked" changes announced in the
+    // second after it, each as "NAME=0" or "NAME=1"; nullopt when there was no such element or
+    // it had no action.
+    std::optional<std::vector<std::string>> pressAndListen(pid_t pid, const std::string &name,
+                                                           const std::string &role = {}) const;
     std::string logDirectory() const { return dir_.str(); }
 
 private:

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rte.h"
@@ -231,6 +233,45 @@ TEST_F(Desktop, TextsOnAPictureAreClickedAsThePicture) {
         EXPECT_EQ(click.data1, inPanel.y());
         EXPECT_EQ(click.data2, inPanel.x());
     }
+}
+
+// A picture that takes clicks is something to press without the mouse as well: it takes the
+// focus, and Return, Space and a screen reader's press are clicks at its centre. One without a
+// callback is only a picture.
+TEST_F(Desktop, APictureThatTakesClicksIsPressedFromTheKeyboardAndByAScreenReader) {
+    const int picture = load(kPicture);
+    show(picture);
+    QWidget *canvas = bodyOf(picture, 2);
+    ASSERT_EQ(QApplication::focusWidget(), canvas) << "the picture is the first place to focus";
+    const QPoint centre = canvas->geometry().center();
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(canvas)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    EXPECT_EQ(actions->actionNames().front(), QAccessibleActionInterface::pressAction());
+
+    const std::vector<std::pair<const char *, std::function<void()>>> presses{
+        {"Return", [&] { QTest::keyClick(canvas, Qt::Key_Return); }},
+        {"Enter", [&] { QTest::keyClick(canvas, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [&] { QTest::keyClick(canvas, Qt::Key_Space); }},
+        {"screen reader", [&] { actions->doAction(QAccessibleActionInterface::pressAction()); }},
+    };
+    for (const auto &[how, pressIt] : presses) {
+        SCOPED_TRACE(how);
+        clearSeen();
+        pressIt();
+        pumpFor(5);
+        const auto events = eventsOf(picture, 2);
+        ASSERT_EQ(std::count(events.begin(), events.end(), EVENT_LEFT_CLICK), 1);
+        const SeenEvent &click = seenEvents().front();
+        EXPECT_EQ(click.event, EVENT_LEFT_CLICK);
+        EXPECT_EQ(click.data1, centre.y());
+        EXPECT_EQ(click.data2, centre.x());
+    }
+
+    ASSERT_EQ(InstallCtrlCallback(picture, 2, nullptr, nullptr), RTE_SUCCESS);
+    EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(actions->actionNames().isEmpty());
 }
 
 struct Node {

@@ -151,13 +151,17 @@ TEST_F(Events, ButtonsCommitOnClickAfterTheLeftClick) {
     EXPECT_EQ(v, 1);
     EXPECT_EQ(static_cast<QAbstractButton *>(bodyOf(panel, 7))->text(), QString::fromUtf8("켜짐"));
 
-    // A right click is no left click, and a canvas reports its left clicks only.
+    // A right click is no left click, and a canvas reports its left clicks only (one with a
+    // callback takes the focus as a button does).
     clearSeen();
     QTest::mouseClick(bodyOf(panel, 10), Qt::RightButton);
     QTest::mouseClick(bodyOf(panel, 10), Qt::LeftButton, {}, QPoint(10, 20));
-    ASSERT_EQ(eventsOf(panel, 10), Seen{EVENT_LEFT_CLICK});
-    EXPECT_EQ(seenEvents()[0].data1, 40 + 20);
-    EXPECT_EQ(seenEvents()[0].data2, 300 + 10);
+    ASSERT_EQ(withoutFocus(eventsOf(panel, 10)), Seen{EVENT_LEFT_CLICK});
+    const SeenEvent &canvasClick =
+        *std::find_if(seenEvents().begin(), seenEvents().end(),
+                      [](const SeenEvent &e) { return e.event == EVENT_LEFT_CLICK; });
+    EXPECT_EQ(canvasClick.data1, 40 + 20);
+    EXPECT_EQ(canvasClick.data2, 300 + 10);
 }
 
 TEST_F(Events, NumericCommitsStepsAndTakenText) {
