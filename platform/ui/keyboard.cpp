@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -26,6 +28,33 @@ std::vector<QWidget *> tabStops(const Panel &panel) {
             stops.push_back(w);
     }
     return stops;
+}
+
+// The panel's default button, when it has one that can be pressed now.
+QAbstractButton *defaultButtonOf(const PanelWindow &window) {
+    auto panel = findPanel(window.panel());
+    if (!panel || panel->defaultButton == 0) return nullptr;
+    auto c = findControl(panel->handle, panel->defaultButton);
+    auto *button = c ? qobject_cast<QAbstractButton *>(c->body.data()) : nullptr;
+    return button && button->isEnabled() && button->isVisible() ? button : nullptr;
+}
+
+// The first action of `actions` that can be chosen, or null.
+QAction *firstChoosable(const QList<QAction *> &actions) {
+    for (QAction *a : actions)
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+// Opens the first menu with its first item highlighted, so that Return chooses it and the
+// arrows go on from there.
+bool openMenuBar(const PanelWindow &window) {
+    QMenuBar *bar = window.menuBar();
+    QAction *menu = bar ? firstChoosable(bar->actions()) : nullptr;
+    if (!menu) return false;
+    bar->setActiveAction(menu);
+    if (QMenu *popup = menu->menu()) popup->setActiveAction(firstChoosable(popup->actions()));
+    return true;
 }
 
 }  // namespace
@@ -85,11 +114,15 @@ bool servePanelKey(PanelWindow &window, QKeyEvent *event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             // Buttons of a plain window (not a dialog) leave Return to their window.
-            auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-            if (!button || !window.isAncestorOf(button) || !button->isEnabled()) return false;
+            QAbstractButton *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            if (!button || !window.isAncestorOf(button) || !button->isEnabled())
+                button = defaultButtonOf(window);
+            if (!button) return false;
             if (!event->isAutoRepeat()) button->click();
             return true;
         }
+        case Qt::Key_F10:
+            return window.isWindow() && openMenuBar(window);
         case Qt::Key_Escape:
             if (!window.isWindow() || !isPopup(window.panel())) return false;
             if (!event->isAutoRepeat()) callPanel(findPanel(window.panel()), EVENT_CLOSE);

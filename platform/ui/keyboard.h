@@ -30,9 +30,11 @@ bool leaveByCtrlTab(QWidget *control, const QKeyEvent &event);
 
 // The keys a panel's window serves when the focused control leaves them (true when served):
 //  - Return or Enter on a focused push button (command button, binary switch) presses it, as
-//    Space does;
+//    Space does; elsewhere (a check box, a field that has taken its Return) it presses the
+//    panel's default button, when it has one, as a desktop's dialogs do;
 //  - Escape in a panel installed as a pop-up is its close box: the panel callback receives
-//    EVENT_CLOSE (a pop-up without one, like a picture that only a click closes, stays).
+//    EVENT_CLOSE (a pop-up without one, like a picture that only a click closes, stays);
+//  - F10 opens the first menu of the window's menu bar, as on other desktops' programs.
 bool servePanelKey(PanelWindow &window, QKeyEvent *event);
 
 }  // namespace rte::ui

@@ -6,6 +6,7 @@
 #include "ui/menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdarg>
@@ -53,6 +54,9 @@ void addEntries(MenuBar &bar, QWidget *parentMenu, const std::vector<MenuItemDef
                 action = static_cast<QMenu *>(parentMenu)->addAction(def.caption);
             entry.action = action;
             if (!def.callback.isEmpty()) entry.callback = callbackOf(def.callback);
+            if (!def.shortcut.isEmpty())
+                action->setShortcut(
+                    QKeySequence::fromString(def.shortcut, QKeySequence::PortableText));
             wireItem(bar, action, def.id);
         }
         entry.action->setEnabled(!def.dimmed);

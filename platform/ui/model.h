@@ -136,6 +136,7 @@ struct Panel {
     QPointer<PanelWindow> window;  // top-level window (or, for a child panel, its frame widget)
     QPointer<QWidget> surface;     // controls live here; (0, 0) is the client area's corner
     int menuBar = 0;               // menu bar handle, 0 when none
+    int defaultButton = 0;         // the command button Return presses (keyboard.h), 0 when none
     PanelCallbackPtr callback = nullptr;
     void *callbackData = nullptr;
     std::map<int, std::shared_ptr<Control>> controls;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QKeySequence>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -51,6 +52,13 @@ bool isIdentifier(const QString &name) {
     return std::all_of(name.begin(), name.end(), [](QChar c) {
         return c == u'_' || (c.unicode() < 0x80 && c.isLetterOrNumber());
     });
+}
+
+// One key with its modifiers, in the portable form ("Ctrl+Q").
+bool isKeySequence(const QString &text) {
+    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
+    return keys.count() == 1 && keys[0].key() != Qt::Key_unknown &&
+           keys.toString(QKeySequence::PortableText) == text;
 }
 
 class Reader {
@@ -314,8 +322,9 @@ std::optional<MenuItemDef> Reader::readMenuItem(const QJsonValue &value, const P
                                                 QSet<int> &ids) {
     const auto o = objectAt(value, place);
     if (!o) return std::nullopt;
-    checkKeys(*o, place, QStringLiteral("a menu's or item's"),
-              {"id", "constant", "caption", "callback", "dimmed", "separator", "items"});
+    checkKeys(
+        *o, place, QStringLiteral("a menu's or item's"),
+        {"id", "constant", "caption", "callback", "shortcut", "dimmed", "separator", "items"});
     MenuItemDef item;
     item.separator = flagOf(*o, "separator", place).value_or(false);
     if (item.separator) {
@@ -334,6 +343,15 @@ std::optional<MenuItemDef> Reader::readMenuItem(const QJsonValue &value, const P
     item.callback = nameOf(*o, "callback", here);
     item.dimmed = flagOf(*o, "dimmed", here).value_or(false);
     item.isMenu = o->contains(QLatin1String("items"));
+    item.shortcut = textOf(*o, "shortcut", here).value_or(QString());
+    if (item.isMenu && o->contains(QLatin1String("shortcut")))
+        fault(here, QStringLiteral("a menu has no \"shortcut\" (its items may)"), "shortcut");
+    else if (o->contains(QLatin1String("shortcut")) && !isKeySequence(item.shortcut))
+        fault(here,
+              QStringLiteral("\"shortcut\" \"%1\" is not one key with its modifiers "
+                             "(\"Ctrl+Q\", \"F5\")")
+                  .arg(item.shortcut),
+              "shortcut");
     const QJsonArray items = arrayOf(*o, "items", here);
     const Place itemsPlace = here.member("items", QString());
     for (int i = 0; i < items.size(); ++i)
@@ -373,7 +391,7 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     if (p.id > 0) place.where = QStringLiteral("panel %1").arg(p.id);
     checkKeys(o, place, QStringLiteral("a panel's"),
               {"id", "constant", "title", "callback", "top", "left", "height", "width", "menuBar",
-               "resizable", "controls"});
+               "resizable", "defaultButton", "controls"});
     p.constant = nameOf(o, "constant", place);
     p.title = textOf(o, "title", place).value_or(QString());
     p.callback = nameOf(o, "callback", place);
@@ -396,6 +414,17 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
             fault(at, QStringLiteral("control identifier %1 used twice").arg(c.id), "id");
         ids.insert(c.id);
         p.controls.push_back(std::move(c));
+    }
+    p.defaultButton = intOf(o, "defaultButton", place).value_or(0);
+    if (o.contains(QLatin1String("defaultButton"))) {
+        const bool isButton = std::any_of(p.controls.begin(), p.controls.end(), [&](const auto &c) {
+            return c.id == p.defaultButton && c.kind == Kind::CommandButton;
+        });
+        if (!isButton)
+            fault(place,
+                  QStringLiteral("\"defaultButton\" %1 is not a command control of the panel")
+                      .arg(p.defaultButton),
+                  "defaultButton");
     }
     return p;
 }

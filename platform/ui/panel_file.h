@@ -55,6 +55,7 @@ struct MenuItemDef {
     QString constant;
     QString caption;
     QString callback;
+    QString shortcut;  // an item's key, as "Ctrl+Q"; empty for none
     bool dimmed = false;
     bool separator = false;
     std::vector<MenuItemDef> items;  // a menu's items; empty for an item
@@ -75,6 +76,7 @@ struct PanelDef {
     int top = 0, left = 0, height = 300, width = 400;
     int menuBar = 0;
     bool resizable = false;  // the user may resize the window
+    int defaultButton = 0;   // the command button Return presses, 0 for none
     std::vector<ControlDef> controls;
 };
 

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <cstdio>
 #include <limits>
@@ -185,6 +186,12 @@ int loadPanel(int parent, const char *fileName, int panelId) {
             discardPanel(panel->handle);
             return RTE_ERR_BAD_FILE_FORMAT;
         }
+    }
+    if (def->defaultButton) {
+        panel->defaultButton = def->defaultButton;
+        // Drawn as a dialog's default button is.
+        static_cast<QPushButton *>(findControl(panel->handle, def->defaultButton)->body.data())
+            ->setDefault(true);
     }
     return panel->handle;
 }

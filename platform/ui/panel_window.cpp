@@ -31,6 +31,10 @@ void PanelWindow::setMenuBar(QMenuBar *bar) {
     layOut();
 }
 
+QMenuBar *PanelWindow::menuBar() const {
+    return menuBar_;
+}
+
 namespace {
 
 // A Wayland compositor places top-level windows itself and never tells a client where they are

@@ -32,6 +32,7 @@ public:
 
     // Puts the menu bar above the surface; the position and the surface's size stay.
     void setMenuBar(QMenuBar *bar);
+    QMenuBar *menuBar() const;
 
     // Top-left of the client area and size of the surface, in screen pixels (top-level panels)
     // or in the parent panel's coordinates.

@@ -300,6 +300,35 @@ TEST_F(DesktopCitizen, OptionDialogAndAboutBoxFromTheKeyboard) {
     closeAndExpectCleanExit();
 }
 
+// The keys programs on other desktops answer to: Return in the option dialog presses 확 인
+// when the focus is not on a button, Ctrl+Q asks the exit question as 파일 > 끝내기 does, and
+// F10 opens the menu bar at 파일 > 끝내기.
+TEST_F(DesktopCitizen, KeysOfOtherDesktopProgramsWork) {
+    const std::string main = start();
+    const auto option = openOptionDialog(main);
+    ASSERT_TRUE(option.has_value());
+    session_.click(*option, 50, 97);  // "Opt1": on, and the focus is there
+    session_.key(*option, "Return");
+    ASSERT_TRUE(waitFor([&] { return gone("Option"); }, 5s)) << "Return did not press 확 인";
+    EXPECT_EQ(iniValue(userFile(), "Option", "chkOpt1"), "1") << userFile();
+
+    session_.key(main, "ctrl+q");
+    const auto question = program_->question(10s);
+    ASSERT_TRUE(question.has_value()) << "Ctrl+Q asked nothing";
+    session_.key(*question, "Escape");  // no: the program goes on
+    ASSERT_TRUE(waitFor([&] { return !program_->question(0ms).has_value(); }, 5s));
+    EXPECT_FALSE(program_->waitExit(500ms).has_value());
+
+    session_.key(main, "F10");
+    session_.key(main, "Return");
+    const auto again = program_->question(10s);
+    ASSERT_TRUE(again.has_value()) << "F10 and Return did not choose 끝내기";
+    session_.key(*again, "Return");
+    const auto status = program_->waitExit(20s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->code, 0);
+}
+
 // Every window keeps the size its panel file gives it (the controls sit at fixed places): the
 // window manager offers neither resizing nor maximising, and a request to resize is refused.
 // The main window can still be minimised; the dialogs have no minimise or maximise button.

@@ -8,11 +8,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -150,6 +154,76 @@ TEST_F(Desktop, ReturnPressesTheFocusedPushButtonAndNothingElse) {
     clearSeen();
     press(Qt::Key_Return);
     for (int button : {2, 4, 8}) EXPECT_EQ(commits(button), 0) << button;
+}
+
+// A panel with a default button: Return presses it wherever the focus is but on another
+// button (after a field has taken its own Return), and not while it is dimmed. F10 opens the
+// first menu at its first item; an item's shortcut chooses it.
+TEST_F(Desktop, ReturnPressesTheDefaultButtonF10OpensTheMenusAndShortcutsChooseItems) {
+    const char text[] = R"({"menuBars":[{"id":1,"items":[{"id":2,"caption":"파일","items":[
+          {"id":3,"caption":"끝내기","shortcut":"Ctrl+Q","callback":"uiTestMenuCB"}]}]}],
+        "panels":[{"id":1,"title":"기본","menuBar":1,"defaultButton":4,"controls":[
+          {"id":2,"kind":"checkbox","label":"선택","top":10,"left":10,"callback":"uiTestCtrlCB"},
+          {"id":3,"kind":"string","top":40,"left":10,"width":100,"callback":"uiTestCtrlCB"},
+          {"id":4,"kind":"command","label":"확인","top":80,"left":10,"callback":"uiTestCtrlCB"},
+          {"id":5,"kind":"command","label":"취소","top":80,"left":100,
+           "callback":"uiTestCtrlCB"}]}]})";
+    ASSERT_EQ(RTE_RegisterEmbeddedFile("default.pnl", text, std::strlen(text)), RTE_SUCCESS);
+    const int p = LoadPanel(0, "default.pnl", 1);
+    ASSERT_GT(p, 0);
+    loaded_.push_back(p);
+    show(p);
+    const auto commits = [p](int control) {
+        const auto events = eventsOf(p, control);
+        return static_cast<int>(std::count(events.begin(), events.end(), EVENT_COMMIT));
+    };
+    EXPECT_TRUE(static_cast<QPushButton *>(bodyOf(p, 4))->isDefault());
+    const struct {
+        int focus;
+        bool dimmed;
+        std::vector<int> committed;  // of controls 2 to 5
+    } cases[] = {
+        {2, false, {0, 0, 1, 0}},  // a check box: the default button, the box unchanged
+        {3, false, {0, 1, 1, 0}},  // a field: its own commit, then the default button
+        {5, false, {0, 0, 0, 1}},  // another button: that one
+        {4, false, {0, 0, 1, 0}},
+        {2, true, {0, 0, 0, 0}},  // a dimmed default button is not pressed
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.focus) + (c.dimmed ? " dimmed" : ""));
+        SetCtrlAttribute(p, 4, ATTR_DIMMED, c.dimmed ? 1 : 0);
+        SetCtrlVal(p, 3, "x");
+        bodyOf(p, c.focus)->setFocus();
+        QTest::keyClick(bodyOf(p, 3), Qt::Key_Backspace);  // a change for the field to commit
+        bodyOf(p, c.focus)->setFocus();
+        pumpFor(5);
+        clearSeen();
+        press(Qt::Key_Return);
+        EXPECT_EQ((std::vector<int>{commits(2), commits(3), commits(4), commits(5)}), c.committed);
+    }
+    int box = -1;
+    GetCtrlVal(p, 2, &box);
+    EXPECT_EQ(box, 0);
+    SetCtrlAttribute(p, 4, ATTR_DIMMED, 0);
+
+    press(Qt::Key_F10);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "F10 opened no menu";
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QString::fromUtf8("끝내기"));
+    EXPECT_EQ(menu->activeAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);  // and the menu bar
+    pumpFor(5);
+
+    clearSeen();
+    bodyOf(p, 2)->setFocus();
+    QTest::keyClick(bodyOf(p, 2), Qt::Key_Q, Qt::ControlModifier);
+    pumpFor(5);
+    std::vector<int> chosen;
+    for (const SeenEvent &e : seenEvents())
+        if (e.from == SeenEvent::From::Menu) chosen.push_back(e.id);
+    EXPECT_EQ(chosen, std::vector<int>{3});
 }
 
 TEST_F(Desktop, EscapeIsThePopUpsCloseBoxAndNothingInAnOrdinaryPanel) {

@@ -128,6 +128,24 @@ const BadFile kBadFiles[] = {
     {"outside_range.pnl",
      R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"numeric","maximum":1,"value":2}]}]})",
      RTE_ERR_BAD_FILE_FORMAT},
+    // A default button that is not a command control of the panel.
+    {"default_checkbox.pnl",
+     R"({"panels":[{"id":1,"defaultButton":2,"controls":[{"id":2,"kind":"checkbox"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"default_absent.pnl", R"({"panels":[{"id":1,"defaultButton":3}]})", RTE_ERR_BAD_FILE_FORMAT},
+    // A shortcut that is no key, more than one, or on a menu.
+    {"shortcut_bad.pnl",
+     R"({"menuBars":[{"id":1,"items":[{"id":2,"items":[{"id":3,"shortcut":"Ctrl+"}]}]}],
+         "panels":[{"id":1,"menuBar":1}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"shortcut_two.pnl",
+     R"({"menuBars":[{"id":1,"items":[{"id":2,"items":[{"id":3,"shortcut":"Ctrl+Q, Ctrl+W"}]}]}],
+         "panels":[{"id":1,"menuBar":1}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
+    {"shortcut_menu.pnl",
+     R"({"menuBars":[{"id":1,"items":[{"id":2,"shortcut":"F5","items":[]}]}],
+         "panels":[{"id":1,"menuBar":1}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
 };
 
 std::string fileText(const std::string &path) {
