@@ -70,6 +70,8 @@ public:
 
     QAccessible::Role role() const override {
         if (!widget()->isWindow()) return QAccessible::Pane;  // a child panel
+        auto panel = findPanel(static_cast<const PanelWindow *>(widget())->panel());
+        if (panel && panel->notification) return QAccessible::Notification;
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
 };
@@ -191,11 +193,14 @@ void installAccessibility() {
 
 void describeControl(const Panel &panel, Control &c) {
     if (!c.body) return;
+    if (!c.accessibleName.isEmpty()) {
+        setName(c.body, c.accessibleName);
+        return;
+    }
     // A text message is its text, and Qt follows it as it changes.
     if (c.kind == Kind::TextMessage || c.kind == Kind::Decoration) return;
-    QString name = c.kind == Kind::Canvas ? textsOn(panel, c) : controlLabel(c).trimmed();
-    if (name.isEmpty()) name = c.constant;
-    setName(c.body, name);
+    // The constant is the program's word, never the user's: without a label, no name.
+    setName(c.body, c.kind == Kind::Canvas ? textsOn(panel, c) : controlLabel(c).trimmed());
 }
 
 void describeControls(const Panel &panel) {

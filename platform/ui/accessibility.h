@@ -2,8 +2,11 @@
 // accessibility.h - what assistive technology (a screen reader over AT-SPI) is told about panels
 // and their controls.
 //
-//  - Every control is named after its label, or after its constant name in the panel file where
-//    it has no label (a text message is its text, as Qt names it).
+//  - Every control is named as its panel file says (accessibleName, with accessibleDescription),
+//    else after its label (a text message is its text, as Qt names it); an identifier of the
+//    program (its constant name) never is a name.
+//  - A panel the file marks as a notification is read as one when it shows, so a message that
+//    takes no focus is still heard.
 //  - A panel reads as its controls in reading order (reading_order.h). A text drawn behind its
 //    twin as a shadow is read once; texts drawn on a picture are part of the picture.
 //  - A picture (canvas) is one image, named by the texts drawn on it; one that takes clicks has

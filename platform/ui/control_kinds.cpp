@@ -362,7 +362,8 @@ const KindDescription *kindNamed(QStringView fileName) {
 
 std::vector<const char *> panelFileKeys(const KindDescription &kind) {
     std::vector<const char *> keys(std::begin(kEveryControlKeys), std::end(kEveryControlKeys));
-    if (kind.make) keys.push_back("font");
+    // What only a control that shows has: a font, and what a screen reader says of it.
+    if (kind.make) keys.insert(keys.end(), {"font", "accessibleName", "accessibleDescription"});
     if (kind.value != ValueType::None) keys.push_back("value");
     const auto own = kOwnKeys[static_cast<std::size_t>(kind.kind)];
     keys.insert(keys.end(), own.begin(), own.end());

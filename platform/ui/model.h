@@ -105,6 +105,7 @@ struct Control {
     int timerLeft = 0, timerTop = 0;  // timer: position as given (it has no widget)
     QString storedLabel;              // timer: its label, kept though never shown
     QString constant;                 // its constant name in the panel file, when loaded from one
+    QString accessibleName;           // what a screen reader calls it, when the file says
     bool sizeToText = false;          // text message made without a width: grows with its text
 
     bool modifiedSinceCommit = false;  // string, text box: edited since the last commit
@@ -137,6 +138,7 @@ struct Panel {
     QPointer<QWidget> surface;     // controls live here; (0, 0) is the client area's corner
     int menuBar = 0;               // menu bar handle, 0 when none
     int defaultButton = 0;         // the command button Return presses (keyboard.h), 0 when none
+    bool notification = false;     // read as a notification (accessibility.h)
     PanelCallbackPtr callback = nullptr;
     void *callbackData = nullptr;
     std::map<int, std::shared_ptr<Control>> controls;

@@ -278,6 +278,8 @@ ControlDef Reader::readControl(const QJsonObject &o, Place place, const QString 
     if ((c.width && *c.width < 0) || (c.height && *c.height < 0))
         fault(place, QStringLiteral("a size cannot be negative"));
     c.label = textOf(o, "label", place).value_or(QString());
+    c.accessibleName = textOf(o, "accessibleName", place).value_or(QString());
+    c.accessibleDescription = textOf(o, "accessibleDescription", place).value_or(QString());
     c.value = o.value(QLatin1String("value"));
     if (description) checkValue(c, place);
     c.callback = nameOf(o, "callback", place);
@@ -391,7 +393,7 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     if (p.id > 0) place.where = QStringLiteral("panel %1").arg(p.id);
     checkKeys(o, place, QStringLiteral("a panel's"),
               {"id", "constant", "title", "callback", "top", "left", "height", "width", "menuBar",
-               "resizable", "defaultButton", "controls"});
+               "resizable", "defaultButton", "accessibleRole", "controls"});
     p.constant = nameOf(o, "constant", place);
     p.title = textOf(o, "title", place).value_or(QString());
     p.callback = nameOf(o, "callback", place);
@@ -402,6 +404,14 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     if (p.height < 0 || p.width < 0) fault(place, QStringLiteral("a size cannot be negative"));
     p.menuBar = intOf(o, "menuBar", place).value_or(0);
     p.resizable = flagOf(o, "resizable", place).value_or(false);
+    const QString role = textOf(o, "accessibleRole", place).value_or(QStringLiteral("window"));
+    p.notification = role == QLatin1String("notification");
+    if (!p.notification && role != QLatin1String("window"))
+        fault(place,
+              QStringLiteral("\"accessibleRole\" \"%1\" is neither \"window\" nor "
+                             "\"notification\"")
+                  .arg(role),
+              "accessibleRole");
     const QJsonArray controls = arrayOf(o, "controls", place);
     const Place controlsPlace = place.member("controls", QString());
     QSet<int> ids;

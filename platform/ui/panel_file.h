@@ -30,7 +30,8 @@ struct ControlDef {
     int top = 0, left = 0;
     std::optional<int> width, height;
     QString label;
-    QString constant;  // the control's constant name in the program
+    QString constant;                               // the control's constant name in the program
+    QString accessibleName, accessibleDescription;  // what a screen reader says; empty: its own
     QJsonValue value;  // checked against the kind; Undefined when absent
     QString callback;
     bool visible = true;
@@ -75,8 +76,9 @@ struct PanelDef {
     QString callback;
     int top = 0, left = 0, height = 300, width = 400;
     int menuBar = 0;
-    bool resizable = false;  // the user may resize the window
-    int defaultButton = 0;   // the command button Return presses, 0 for none
+    bool resizable = false;     // the user may resize the window
+    int defaultButton = 0;      // the command button Return presses, 0 for none
+    bool notification = false;  // read by a screen reader as a notification as it shows
     std::vector<ControlDef> controls;
 };
 

@@ -73,6 +73,9 @@ void applyFont(QWidget *body, const FontDef &def) {
 bool buildControl(Panel &panel, const ControlDef &def, const Bindings &bindings, QString *error) {
     auto c = createControl(panel, def.id, def.kind, def.style, def.label, def.top, def.left);
     c->constant = def.constant;
+    c->accessibleName = def.accessibleName;
+    if (c->body && !def.accessibleDescription.isEmpty())
+        c->body->setAccessibleDescription(def.accessibleDescription);
     applyFont(c->body, def.font);
     fitToText(*c);
     if (def.kind == Kind::Timer) {
@@ -174,6 +177,7 @@ int loadPanel(int parent, const char *fileName, int panelId) {
         createPanel(parent, def->title, QRect(def->left, def->top, def->width, def->height));
     if (!panel) return RTE_ERR_INVALID_PANEL;
     if (def->resizable) panel->window->setResizable(true);
+    panel->notification = def->notification;
     if (!def->callback.isEmpty())
         panel->callback = reinterpret_cast<PanelCallbackPtr>(bindings.at(def->callback));
     if (bar)

@@ -2,6 +2,8 @@
 // The panels as the program addresses them, and the main panel's value controls: each copies its
 // value into the program's variable on commit only.
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QWidget>
 
 #include <cstring>
 #include <string>
@@ -105,6 +107,33 @@ TEST_F(MainPanel, EveryIdentifierIsAControlOfItsKindWithItsLabel) {
         EXPECT_EQ(panelInt(*s.panel, ATTR_HEIGHT), s.height);
         EXPECT_EQ(panelInt(*s.panel, ATTR_WIDTH), s.width);
     }
+}
+
+// What a screen reader is told beyond the labels: the lamp says what it shows, and the
+// progress panel, which takes no focus, is read as a notification when it shows.
+TEST_F(MainPanel, LampIsNamedForWhatItShowsAndTheProgressPanelIsANotification) {
+    const auto accessible = [](int panel, int control) {
+        int handle = 0;
+        GetPanelAttribute(panel, ATTR_SYSTEM_WINDOW_HANDLE, &handle);
+        QWidget *window = QWidget::find(static_cast<WId>(handle));
+        if (!window || control == 0) return QAccessible::queryAccessibleInterface(window);
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (w->property("rteControl").toInt() == control)
+                return QAccessible::queryAccessibleInterface(w);
+        return static_cast<QAccessibleInterface *>(nullptr);
+    };
+    DisplayPanel(glovar.panelMain);
+    QAccessibleInterface *lamp = accessible(glovar.panelMain, PANEL_LED_Power);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->text(QAccessible::Name).toStdString(), utf8(u8"전원 표시등"));
+    EXPECT_FALSE(lamp->text(QAccessible::Description).isEmpty());
+
+    Proc_DisplayPanel_During(TXT_STARTING);
+    QAccessibleInterface *during = accessible(glovar.panelDuring, 0);
+    ASSERT_NE(during, nullptr);
+    EXPECT_EQ(during->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible(glovar.panelMain, 0)->role(), QAccessible::Window);
+    Proc_DisplayPanel_During("");
 }
 
 TEST_F(MainPanel, PowerSwitchCommitLightsTheLamp) {

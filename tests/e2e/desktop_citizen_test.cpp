@@ -494,7 +494,7 @@ TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
                               {"label", nullptr},  // the time
                               {"text", "String 컨트롤"},
                               {"check box", "POWER"},
-                              {"unknown", "LED_Power"},
+                              {"unknown", "전원 표시등"},
                               {"spin button", "Setting Time"}});
     if (controls.size() == 7) {
         EXPECT_TRUE(controls[3].editable);
@@ -508,7 +508,7 @@ TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     const auto announced =
         reader_->pressAndListen(program_->pid(), "POWER").value_or(std::vector<std::string>{});
     EXPECT_NE(std::find(announced.begin(), announced.end(), "POWER=1"), announced.end());
-    EXPECT_NE(std::find(announced.begin(), announced.end(), "LED_Power=1"), announced.end());
+    EXPECT_NE(std::find(announced.begin(), announced.end(), "전원 표시등=1"), announced.end());
     controls = controlsOf("ZEBVORNIX v1.0.001");
     ASSERT_EQ(controls.size(), 7u);
     EXPECT_TRUE(controls[4].checked);

@@ -369,9 +369,10 @@ std::vector<Node> childrenOf(QWidget *widget) {
     return nodes;
 }
 
-// Each control is named after its label, or its constant name without one; a text drawn
-// behind its twin is read once; the lamp is an indicator that is checked while lit and says so
-// when it changes; the picture is one image named by the texts on it.
+// Each control is named after its label, and has no name without one (its constant name is the
+// program's, not the user's); a text drawn behind its twin is read once; the lamp is an
+// indicator that is checked while lit and says so when it changes; the picture is one image
+// named by the texts on it.
 TEST_F(Desktop, AssistiveTechnologyReadsEachControlOnceByItsLabel) {
     const int form = load(kForm);
     show(form);
@@ -381,10 +382,10 @@ TEST_F(Desktop, AssistiveTechnologyReadsEachControlOnceByItsLabel) {
                                        {R::StaticText, "양식"},
                                        {R::EditableText, "이름"},
                                        {R::CheckBox, "전원"},
-                                       {R::Indicator, "ledPower"},
+                                       {R::Indicator, ""},
                                        {R::SpinBox, "개수"},
                                        {R::CheckBox, "확실"},
-                                       {R::EditableText, "strUnlabelled"},
+                                       {R::EditableText, ""},
                                        {R::Button, "먼저"},
                                        {R::Button, "나중"},
                                    }));
@@ -411,6 +412,47 @@ TEST_F(Desktop, AssistiveTechnologyReadsEachControlOnceByItsLabel) {
     SetCtrlAttribute(picture, 3, ATTR_VISIBLE, 0);
     EXPECT_EQ(childrenOf(pictureSurface), (std::vector<Node>{{R::Graphic, "그림 이름 v3"}}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(pictureSurface->window())->role(), R::Dialog);
+}
+
+// The panel file names what a label does not: a control's accessible name comes before its
+// label and text, with its description; a panel can be read as a notification.
+TEST_F(Desktop, PanelFileGivesAccessibleNamesDescriptionsAndTheNotificationRole) {
+    const char text[] = R"({"panels":[{"id":1,"title":"알림","accessibleRole":"notification",
+        "controls":[
+          {"id":2,"kind":"led","top":130,"left":10,"accessibleName":"전원 표시등",
+           "accessibleDescription":"켜짐"},
+          {"id":3,"kind":"string","top":50,"left":10,"label":"이름","accessibleName":"사용자 이름"},
+          {"id":4,"kind":"textmsg","top":10,"left":10,"value":"시작합니다","accessibleName":"상태"},
+          {"id":5,"kind":"numeric","top":90,"left":10,"label":"개수"}]},
+        {"id":2,"title":"창","accessibleRole":"window"}]})";
+    ASSERT_EQ(RTE_RegisterEmbeddedFile("named.pnl", text, std::strlen(text)), RTE_SUCCESS);
+    const int p = LoadPanel(0, "named.pnl", 1);
+    ASSERT_GT(p, 0);
+    loaded_.push_back(p);
+    show(p);
+    using R = QAccessible;
+    QWidget *surface = bodyOf(p, 2)->parentWidget();
+    EXPECT_EQ(childrenOf(surface), (std::vector<Node>{{R::StaticText, "상태"},
+                                                      {R::EditableText, "사용자 이름"},
+                                                      {R::SpinBox, "개수"},
+                                                      {R::Indicator, "전원 표시등"}}));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(bodyOf(p, 2))->text(R::Description).toStdString(),
+        "켜짐");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(surface->window())->role(), R::Notification);
+
+    const int plain = LoadPanel(0, "named.pnl", 2);
+    ASSERT_GT(plain, 0);
+    loaded_.push_back(plain);
+    ASSERT_EQ(DisplayPanel(plain), RTE_SUCCESS);
+    const QWidget *window = QWidget::find(static_cast<WId>([plain] {
+        int handle = 0;
+        GetPanelAttribute(plain, ATTR_SYSTEM_WINDOW_HANDLE, &handle);
+        return handle;
+    }()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(window))->role(),
+              R::Window);
 }
 
 // A panel whose title bar no monitor could reach (its place saved on a monitor that has gone,

@@ -133,6 +133,11 @@ const BadFile kBadFiles[] = {
      R"({"panels":[{"id":1,"defaultButton":2,"controls":[{"id":2,"kind":"checkbox"}]}]})",
      RTE_ERR_BAD_FILE_FORMAT},
     {"default_absent.pnl", R"({"panels":[{"id":1,"defaultButton":3}]})", RTE_ERR_BAD_FILE_FORMAT},
+    // A role a panel cannot have; a name for a timer, which nothing reads.
+    {"role_bad.pnl", R"({"panels":[{"id":1,"accessibleRole":"alert"}]})", RTE_ERR_BAD_FILE_FORMAT},
+    {"timer_name.pnl",
+     R"({"panels":[{"id":1,"controls":[{"id":2,"kind":"timer","accessibleName":"x"}]}]})",
+     RTE_ERR_BAD_FILE_FORMAT},
     // A shortcut that is no key, more than one, or on a menu.
     {"shortcut_bad.pnl",
      R"({"menuBars":[{"id":1,"items":[{"id":2,"items":[{"id":3,"shortcut":"Ctrl+"}]}]}],
