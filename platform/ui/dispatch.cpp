@@ -117,9 +117,18 @@ void callMenu(int menuBar, int item) {
     callback(menuBar, item, data, panel);
 }
 
+CallbacksHeld::CallbacksHeld() {
+    ++g_suspended;
+}
+
+CallbacksHeld::~CallbacksHeld() {
+    --g_suspended;
+    if (g_suspended == 0 && !g_deferred.empty()) QTimer::singleShot(0, [] { flushDeferred(); });
+}
+
 void waitWithoutCallbacks(std::chrono::milliseconds timeout, const std::function<bool()> &done) {
     if (done && done()) return;
-    ++g_suspended;
+    const CallbacksHeld held;
     {
         QEventLoop loop;
         QTimer deadline;
@@ -138,8 +147,6 @@ void waitWithoutCallbacks(std::chrono::milliseconds timeout, const std::function
         // notifications go on.
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    --g_suspended;
-    if (g_suspended == 0 && !g_deferred.empty()) QTimer::singleShot(0, [] { flushDeferred(); });
 }
 
 }  // namespace rte::ui

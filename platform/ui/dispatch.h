@@ -39,6 +39,17 @@ int callControl(const std::shared_ptr<Control> &control, int event, int eventDat
 // Menu callback (menuBar, item, data, panel).
 void callMenu(int menuBar, int item);
 
+// While one lives, callbacks are held back as during a wait (below): for a toolkit call that runs
+// the event loop by itself (Qt does, to draw a splash window before the loop runs), so that no
+// callback runs inside the engine call that made it.
+class CallbacksHeld {
+public:
+    CallbacksHeld();
+    ~CallbacksHeld();
+    CallbacksHeld(const CallbacksHeld &) = delete;
+    CallbacksHeld &operator=(const CallbacksHeld &) = delete;
+};
+
 // Runs the toolkit's events until `done` returns true or `timeout` has passed, keeping windows
 // drawn while delivering no callback and leaving user input queued. `done` may be empty.
 void waitWithoutCallbacks(std::chrono::milliseconds timeout, const std::function<bool()> &done);

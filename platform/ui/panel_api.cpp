@@ -71,7 +71,11 @@ void showDrawn(Panel &panel) {
     // A shown window that was minimised comes back (a hidden one keeps its state for later).
     if (w->isVisible() && w->isMinimized())
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    w->show();
+    {
+        // Showing a splash window runs the event loop (see CallbacksHeld).
+        const CallbacksHeld held;
+        w->show();
+    }
     // Bring it to the front; the offscreen platform has no stacking and says so on every call.
     if (w->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     if (w->isWindow()) {

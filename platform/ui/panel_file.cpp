@@ -393,7 +393,7 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     if (p.id > 0) place.where = QStringLiteral("panel %1").arg(p.id);
     checkKeys(o, place, QStringLiteral("a panel's"),
               {"id", "constant", "title", "callback", "top", "left", "height", "width", "menuBar",
-               "resizable", "defaultButton", "accessibleRole", "controls"});
+               "resizable", "splash", "defaultButton", "accessibleRole", "controls"});
     p.constant = nameOf(o, "constant", place);
     p.title = textOf(o, "title", place).value_or(QString());
     p.callback = nameOf(o, "callback", place);
@@ -404,6 +404,7 @@ PanelDef Reader::readPanel(const QJsonObject &o, Place place) {
     if (p.height < 0 || p.width < 0) fault(place, QStringLiteral("a size cannot be negative"));
     p.menuBar = intOf(o, "menuBar", place).value_or(0);
     p.resizable = flagOf(o, "resizable", place).value_or(false);
+    p.splash = flagOf(o, "splash", place).value_or(false);
     const QString role = textOf(o, "accessibleRole", place).value_or(QStringLiteral("window"));
     p.notification = role == QLatin1String("notification");
     if (!p.notification && role != QLatin1String("window"))

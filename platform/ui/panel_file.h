@@ -77,6 +77,7 @@ struct PanelDef {
     int top = 0, left = 0, height = 300, width = 400;
     int menuBar = 0;
     bool resizable = false;     // the user may resize the window
+    bool splash = false;        // shown as a splash (panel_window.h)
     int defaultButton = 0;      // the command button Return presses, 0 for none
     bool notification = false;  // read by a screen reader as a notification as it shows
     std::vector<ControlDef> controls;

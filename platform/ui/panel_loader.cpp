@@ -177,6 +177,7 @@ int loadPanel(int parent, const char *fileName, int panelId) {
         createPanel(parent, def->title, QRect(def->left, def->top, def->width, def->height));
     if (!panel) return RTE_ERR_INVALID_PANEL;
     if (def->resizable) panel->window->setResizable(true);
+    if (def->splash) panel->window->setSplash(true);
     panel->notification = def->notification;
     if (!def->callback.isEmpty())
         panel->callback = reinterpret_cast<PanelCallbackPtr>(bindings.at(def->callback));

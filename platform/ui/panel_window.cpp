@@ -71,6 +71,23 @@ void PanelWindow::setClientRect(const QRect &rect) {
     layOut();
 }
 
+Qt::WindowFlags PanelWindow::ownFlags() const {
+    return splash_ ? Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                   : Qt::Window;
+}
+
+void PanelWindow::setSplash(bool splash) {
+    splash_ = splash;
+    if (!isWindow() || parentWidget()) return;  // a child panel, or a pop-up now: later
+    setAttribute(Qt::WA_ShowWithoutActivating, splash);
+    // Flags change only while hidden; the place is set again, as after any change of flags.
+    const QRect client = clientRect();
+    const bool shown = isVisible();
+    setWindowFlags(ownFlags());
+    setClientRect(client);
+    if (shown) show();
+}
+
 void PanelWindow::setResizable(bool resizable) {
     resizable_ = resizable;
     setClientRect(clientRect());

@@ -42,6 +42,14 @@ public:
     // Whether the user may resize (and maximise) the window; false by default.
     void setResizable(bool resizable);
 
+    // A splash window (a logo, a start-up message) is shown as a desktop shows a splash: no
+    // frame, no task-bar entry, and it never takes the keyboard focus, which stays where the
+    // user types. Installed as a pop-up it is a dialog as any other panel; removed, it is a
+    // splash again. False by default.
+    void setSplash(bool splash);
+    // The flags of the window while it is no pop-up (top-level panels).
+    Qt::WindowFlags ownFlags() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -57,6 +65,7 @@ private:
     QPointer<QMenuBar> menuBar_;
     int menuBarHeight_ = 0;
     bool resizable_ = false;
+    bool splash_ = false;
     QPoint requestedPosition_;  // the client area's top-left as last set
 };
 

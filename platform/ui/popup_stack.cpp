@@ -6,8 +6,8 @@
 // (the pop-up's own callbacks remove it). While installed it is a dialog of the panel that
 // opened it: transient for that window (the window manager keeps it above its owner, gives it
 // no taskbar entry of its own, and a Wayland compositor places it over its owner). Removing
-// hides the panel and makes it an ordinary top-level panel again, so it can be displayed or
-// installed anew later.
+// hides the panel and makes it a top-level panel of its own again (a splash, if it is one), so
+// it can be displayed or installed anew later.
 #include "ui/popup_stack.h"
 
 #include <QApplication>
@@ -43,11 +43,22 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint;
 
-// Reparenting keeps neither the place nor the flags of a window: both are set again.
-void makeDialogOf(PanelWindow &window, QWidget *owner) {
+// Reparenting keeps neither the place nor the flags of a window: both are set again. A pop-up
+// without an owner is an ordinary window (a splash could not take the focus it needs); out of
+// the stack a panel's window has its own flags again.
+void reparent(PanelWindow &window, QWidget *owner, Qt::WindowFlags flags) {
     const QRect client = window.clientRect();
-    window.setParent(owner, owner ? kDialogFlags : Qt::Window);
+    window.setParent(owner, flags);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     window.setClientRect(client);
+}
+
+void makeDialogOf(PanelWindow &window, QWidget *owner) {
+    reparent(window, owner, owner ? kDialogFlags : Qt::WindowFlags(Qt::Window));
+}
+
+void makeOwnWindow(PanelWindow &window) {
+    reparent(window, nullptr, window.ownFlags());
 }
 
 void takeDown(Panel &p) {
@@ -55,7 +66,9 @@ void takeDown(Panel &p) {
     // Whatever the window manager did to it (maximised it) is not kept for the next time.
     p.window->setWindowState(Qt::WindowNoState);
     p.window->setWindowModality(Qt::NonModal);
-    if (p.window->parentWidget()) makeDialogOf(*p.window, nullptr);
+    if (p.window->parentWidget() ||
+        p.window->windowType() != (p.window->ownFlags() & Qt::WindowType_Mask))
+        makeOwnWindow(*p.window);
     p.popup = false;
 }
 
@@ -114,7 +127,7 @@ RTE_API int InstallPopup(int panel) {
     // Modality and the owner can only change while the window is hidden.
     QWidget *owner = activePanelWindow(panel);
     p->window->hide();
-    if (owner) makeDialogOf(*p->window, owner);
+    if (owner || p->window->windowType() != Qt::Window) makeDialogOf(*p->window, owner);
     p->window->setWindowModality(Qt::ApplicationModal);
     p->popup = true;
     stack().push_back(panel);

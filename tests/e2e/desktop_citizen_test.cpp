@@ -329,6 +329,42 @@ TEST_F(DesktopCitizen, KeysOfOtherDesktopProgramsWork) {
     EXPECT_EQ(status->code, 0);
 }
 
+// The start-up logo and message show as a desktop shows a splash: no frame (so no buttons),
+// no task-bar entry, never the keyboard focus. What the user types while the message shows
+// reaches the main window's text field, which has the focus.
+TEST_F(DesktopCitizen, StartUpWindowsAreSplashesAndLeaveTheKeysToTheMainWindow) {
+    ASSERT_TRUE(program_->launch());
+    std::set<std::string> checked;
+    const auto checkSplash = [&](const std::string &title, const std::string &regex) {
+        for (const std::string &id : session_.windows(program_->pid(), regex)) {
+            const std::string props = session_
+                                          .run({"xprop", "-id", id, "_NET_WM_WINDOW_TYPE",
+                                                "WM_HINTS", "_NET_FRAME_EXTENTS"})
+                                          .out;
+            if (props.find("_NET_FRAME_EXTENTS(CARDINAL)") == std::string::npos) continue;
+            EXPECT_NE(props.find("_NET_WM_WINDOW_TYPE_SPLASH"), std::string::npos) << props;
+            EXPECT_NE(props.find("input focus: False"), std::string::npos) << props;
+            EXPECT_NE(props.find("= 0, 0, 0, 0"), std::string::npos) << props;
+            checked.insert(title);
+        }
+        return checked.count(title) > 0;
+    };
+    EXPECT_TRUE(waitFor([&] { return checkSplash("logo", "^About$"); }, 30s)) << "no logo seen";
+    const bool messageUp = waitFor(
+        [&] {
+            return !session_.windows(program_->pid(), "^ZEBVORNIX v1\\.0\\.001$").empty() &&
+                   checkSplash("message", "^During\\.\\.\\.$");
+        },
+        30s);
+    ASSERT_TRUE(messageUp) << "no start-up message seen over the main window";
+    session_.run({"xdotool", "type", "abc"});  // to whatever has the focus
+    const auto main = program_->waitForMainWindow();
+    ASSERT_TRUE(main.has_value());
+    session_.key(*main, "Return");  // the field takes its text
+    closeAndExpectCleanExit();
+    EXPECT_EQ(iniValue(userFile(), "General", "strSTRING"), "abc") << userFile();
+}
+
 // Every window keeps the size its panel file gives it (the controls sit at fixed places): the
 // window manager offers neither resizing nor maximising, and a request to resize is refused.
 // The main window can still be minimised; the dialogs have no minimise or maximise button.

@@ -455,6 +455,38 @@ TEST_F(Desktop, PanelFileGivesAccessibleNamesDescriptionsAndTheNotificationRole)
               R::Window);
 }
 
+// A splash panel asks the window system for no frame and no focus; installed as a pop-up it is
+// a dialog that takes the focus, and a splash again once removed.
+TEST_F(Desktop, SplashPanelTakesNoFocusButIsAnOrdinaryDialogAsAPopUp) {
+    const char text[] = R"({"panels":[{"id":1,"title":"로고","splash":1,"controls":[
+        {"id":2,"kind":"command","label":"닫기","callback":"uiTestCtrlCB"}]}]})";
+    ASSERT_EQ(RTE_RegisterEmbeddedFile("splash.pnl", text, std::strlen(text)), RTE_SUCCESS);
+    const int form = load(kForm);
+    show(form);
+    const int splash = LoadPanel(0, "splash.pnl", 1);
+    ASSERT_GT(splash, 0);
+    loaded_.push_back(splash);
+    QWidget *window = bodyOf(splash, 2)->window();
+    const auto isSplash = [window] {
+        return window->windowType() == Qt::SplashScreen &&
+               window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
+               window->testAttribute(Qt::WA_ShowWithoutActivating);
+    };
+    EXPECT_TRUE(isSplash());
+    // (Whether the window system gives it the focus is seen on a real one: the e2e test.)
+    onControlEvent = [splash](int, int control, int event) {
+        if (control == 8 && event == EVENT_COMMIT) InstallPopup(splash);
+    };
+    static_cast<QAbstractButton *>(bodyOf(form, 8))->click();
+    pumpFor(5);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_FALSE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    ASSERT_EQ(RemovePopup(0), RTE_SUCCESS);
+    EXPECT_TRUE(isSplash());
+}
+
 // A panel whose title bar no monitor could reach (its place saved on a monitor that has gone,
 // say) opens where its panel file put it; a reachable place is kept, and so is a place given to
 // a panel already on screen.
