@@ -509,6 +509,24 @@ void expectControls(const std::vector<ShownElement> &got, const std::vector<Expe
     }
 }
 
+// The start-up message, which takes no focus, is a notification: a screen reader speaks it as
+// it shows. (It shows for a second; the reader reads the program several times in it.)
+TEST_F(ReadAloud, StartUpMessageIsANotification) {
+    ASSERT_TRUE(program_->launch());
+    std::string role;
+    const bool read = waitFor(
+        [&] {
+            for (const ShownElement &e : reader_->read(program_->pid()))
+                if (e.window == "During...") role = e.windowRole;
+            return !role.empty();
+        },
+        30s);
+    ASSERT_TRUE(read) << "the message was never read";
+    EXPECT_EQ(role, "notification");
+    ASSERT_TRUE(program_->waitForMainWindow().has_value());
+    closeAndExpectCleanExit();
+}
+
 TEST_F(ReadAloud, MainWindowOptionDialogAndAboutBoxReadAsTheyShow) {
     const std::string main = start();
     std::string role;
