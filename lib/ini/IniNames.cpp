@@ -22,13 +22,16 @@ inline unsigned charCode(std::string_view text, std::size_t pos, std::size_t len
 std::string_view trim(std::string_view text) noexcept {
     std::size_t begin = 0;
     while (begin < text.size() && isBlank(static_cast<unsigned char>(text[begin]))) ++begin;
-    // Trailing blanks are found walking forward, so that a blank trail byte is never taken
-    // for white space.
-    std::size_t end = begin;
-    for (std::size_t pos = begin; pos < text.size();) {
-        const std::size_t length = charLength(text, pos);
-        if (length == 2 || !isBlank(static_cast<unsigned char>(text[pos]))) end = pos + length;
-        pos += length;
+    // Trailing blanks are found from the end. A blank is kept only as the second byte of a
+    // character, which a true CP949 character never has but a damaged text may (a lead byte
+    // takes whatever byte follows it): the lead-range bytes before the blank pair up from the
+    // first of them, which starts a character since the byte before it leads nothing.
+    std::size_t end = text.size();
+    while (end > begin && isBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+    if (end < text.size()) {
+        std::size_t run = end;
+        while (run > begin && cp949::isLeadByte(static_cast<unsigned char>(text[run - 1]))) --run;
+        if ((end - run) % 2 == 1) ++end;  // a damaged text: a lead byte took the blank along
     }
     return text.substr(begin, end - begin);
 }
