@@ -27,12 +27,12 @@ std::size_t findLastChar(std::string_view text, char c) noexcept {
     return found;
 }
 
-// Position of the last occurrence of `word` that starts on a character boundary, or npos.
-std::size_t findLastWord(std::string_view text, std::string_view word) noexcept {
-    std::size_t found = std::string_view::npos;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
-        if (text.substr(pos, word.size()) == word) found = pos;
-    return found;
+// Whether text[pos] starts a character: the lead-range bytes before it pair up from the first
+// of them, which starts one since the byte before it leads nothing.
+bool startsChar(std::string_view text, std::size_t pos) noexcept {
+    std::size_t run = pos;
+    while (run > 0 && cp949::isLeadByte(static_cast<unsigned char>(text[run - 1]))) --run;
+    return (pos - run) % 2 == 0;
 }
 
 LineParts unrecognised(Unreadable why) noexcept {
@@ -68,15 +68,18 @@ LineParts classifyLine(std::string_view line) noexcept {
 
 // The marker is the last " Line" of the name, so that a name which holds " Line" itself
 // ("Command Line") still has its long value written as pieces and joined again: the writer
-// only appends.
+// only appends. What follows the marker must be digits, and the marker ends in a letter, so
+// the only candidate ends where the name's last run of digits begins.
 bool parsePiece(std::string_view name, Piece &piece) noexcept {
-    const std::size_t marker = findLastWord(name, kPieceMarker);
-    if (marker == std::string_view::npos) return false;
-    const std::string_view digits = name.substr(marker + kPieceMarker.size());
-    if (digits.empty()) return false;
+    std::size_t digitsStart = name.size();
+    while (digitsStart > 0 && name[digitsStart - 1] >= '0' && name[digitsStart - 1] <= '9')
+        --digitsStart;
+    if (digitsStart == name.size() || digitsStart < kPieceMarker.size()) return false;
+    const std::size_t marker = digitsStart - kPieceMarker.size();
+    if (name.substr(marker, kPieceMarker.size()) != kPieceMarker || !startsChar(name, marker))
+        return false;
     long number = 0;
-    for (const char d : digits) {
-        if (d < '0' || d > '9') return false;
+    for (const char d : name.substr(digitsStart)) {
         if (number > (LONG_MAX - (d - '0')) / 10) return false;
         number = number * 10 + (d - '0');
     }
@@ -88,8 +91,8 @@ bool parsePiece(std::string_view name, Piece &piece) noexcept {
 NameFault nameFault(std::string_view name, NameUse use) noexcept {
     const std::string_view trimmed = trim(name);
     if (trimmed.empty()) return NameFault::Blank;
-    if (trimmed.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
-        return NameFault::LineEnd;
+    for (const char c : trimmed)
+        if (c == '\r' || c == '\n' || c == '\0') return NameFault::LineEnd;
     const bool isItem = use == NameUse::Item;
     if (trimmed.size() > (isItem ? kMaxItemNameSize : kMaxSectionNameSize))
         return NameFault::TooLong;
