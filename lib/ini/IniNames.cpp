@@ -50,6 +50,17 @@ std::uint64_t namePrefix(std::string_view trimmed) noexcept {
     return prefix;
 }
 
+std::uint64_t nameHash(std::string_view trimmed) noexcept {
+    // FNV-1a over the folded bytes: a double-byte character's bytes are never folded as a
+    // pair, but equal characters have equal bytes, and that is all a hash must keep.
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : trimmed) {
+        hash ^= foldAscii(static_cast<unsigned char>(c));
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
 std::size_t lastCharStart(std::string_view text) noexcept {
     std::size_t last = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos)) last = pos;

@@ -44,6 +44,10 @@ int compareTrimmedNames(std::string_view a, std::string_view b) noexcept;
 inline constexpr std::uint64_t kNoPrefix = ~std::uint64_t{0};
 std::uint64_t namePrefix(std::string_view trimmed) noexcept;
 
+// A hash of a trimmed name that names equal by compareTrimmedNames share (its bytes, ASCII
+// letters folded).
+std::uint64_t nameHash(std::string_view trimmed) noexcept;
+
 // compareTrimmedNames, with both names' prefixes known.
 inline int compareNames(std::uint64_t prefixA, std::string_view a, std::uint64_t prefixB,
                         std::string_view b) noexcept {

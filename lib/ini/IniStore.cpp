@@ -58,6 +58,119 @@ const Item *findItem(const Section &section, const NameKey &key) noexcept {
     return nullptr;
 }
 
+namespace {
+
+int compareToKey(const Section &section, const NameKey &key) noexcept {
+    return compareNames(section.prefix, section.nameView(), key.prefix, key.name);
+}
+
+int compareToKey(const Item &item, const NameKey &key) noexcept {
+    return compareNames(item.prefix, item.nameView(), key.prefix, key.name);
+}
+
+// An open-addressing table of entries found by name, at most four fifths full: a search
+// probes a few neighbouring slots at most, and the table stays small.
+template <class Entry>
+class NameTable {
+public:
+    explicit NameTable(std::size_t capacity) {
+        std::size_t size = 16;
+        while (size < capacity + capacity / 4) size *= 2;
+        slots_.resize(size);
+    }
+    // The entry for which isThat holds, searched from the hash's slot, or the free slot where
+    // it would go.
+    template <class IsThat>
+    Entry &slot(std::uint64_t hash, IsThat &&isThat) noexcept {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask)
+            if (slots_[at].empty() || isThat(slots_[at])) return slots_[at];
+    }
+
+private:
+    std::vector<Entry> slots_;
+};
+
+struct SectionEntry {
+    const Section *section = nullptr;
+    bool empty() const noexcept { return section == nullptr; }
+};
+
+struct ItemEntry {
+    const Section *section = nullptr;
+    const Item *item = nullptr;
+    bool empty() const noexcept { return item == nullptr; }
+};
+
+// Mixes the section into an item name's hash, so that one table holds every section's items.
+std::uint64_t itemHash(const Section *section, std::uint64_t nameHash) noexcept {
+    return nameHash ^ (reinterpret_cast<std::uintptr_t>(section) * 0x9E3779B97F4A7C15u);
+}
+
+}  // namespace
+
+void findItems(IniStoreRec &store, std::span<const ItemQuery> queries,
+               std::span<const Item *> found) {
+    std::fill(found.begin(), found.end(), nullptr);
+    if (store.sections.empty() || queries.empty()) return;
+    // The first section of each name in list order and, in it, the first item of each name go
+    // into tables by name: what findSection and findItem find, in a sorting store (first among
+    // equals) as in one that keeps arrival order. Building costs a pass over the store; then
+    // each query is a probe or two instead of two searches.
+    NameTable<SectionEntry> sections(store.sections.size());
+    const auto sectionSlot = [&](const NameKey &name) -> SectionEntry & {
+        return sections.slot(nameHash(name.name), [&](const SectionEntry &e) {
+            return compareToKey(*e.section, name) == 0;
+        });
+    };
+    std::size_t itemCount = 0;
+    std::vector<const Section *> indexed;
+    for (const Section &section : store.sections) {
+        SectionEntry &entry = sectionSlot(NameKey(section.nameView(), section.prefix));
+        if (!entry.empty()) continue;
+        entry.section = &section;
+        indexed.push_back(&section);
+        itemCount += section.items.size();
+    }
+    NameTable<ItemEntry> items(itemCount);
+    const auto itemSlot = [&](const Section *section, const NameKey &name) -> ItemEntry & {
+        return items.slot(itemHash(section, nameHash(name.name)), [&](const ItemEntry &e) {
+            return e.section == section && compareToKey(*e.item, name) == 0;
+        });
+    };
+    for (const Section *section : indexed) {
+        for (const Item &item : section->items) {
+            ItemEntry &entry = itemSlot(section, NameKey(item.nameView(), item.prefix));
+            if (entry.empty()) entry = {section, &item};
+        }
+    }
+    for (std::size_t q = 0; q < queries.size(); ++q) {
+        const SectionEntry &entry = sectionSlot(queries[q].section);
+        if (entry.empty() || entry.section->items.empty()) continue;
+        found[q] = itemSlot(entry.section, queries[q].item).item;
+    }
+}
+
+int intOf(const Item &item, int &value) noexcept {
+    if (trim(item.valueView()).empty()) return 0;
+    return parseInt(item.value, value) ? 1 : INI_ERR_INVALID_INTEGER;
+}
+
+int doubleOf(const Item &item, double &value) noexcept {
+    if (trim(item.valueView()).empty()) return 0;
+    return parseDouble(item.value, value) ? 1 : INI_ERR_INVALID_DOUBLE;
+}
+
+const std::string &decodedValue(IniStoreRec &store, const Item &item) {
+    std::string &decoded = store.decodeBuffer;
+    decoded.clear();
+    // The buffer grows in steps of 1024 bytes and is kept for the next call.
+    const std::size_t wanted = (std::size_t{item.valueSize} / 1024 + 1) * 1024;
+    if (decoded.capacity() < wanted) decoded.reserve(wanted);
+    appendDecoded(item.valueView(), decoded);
+    return decoded;
+}
+
 const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment) {
     if (trimmedName.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
     Section section(&store.arena, store.sorting);
@@ -180,13 +293,6 @@ const Item *lookUp(IniStoreRec &store, const char *section, const char *name) no
     return found == nullptr ? nullptr : zeb::ini::findItem(*found, NameKey(nameOf(name)));
 }
 
-// A number's value text, or null when the item is missing or its value blank.
-const char *numberText(IniStoreRec &store, const char *section, const char *name) noexcept {
-    const Item *item = lookUp(store, section, name);
-    if (item == nullptr || zeb::ini::trim(item->valueView()).empty()) return nullptr;
-    return item->value;
-}
-
 }  // namespace
 
 IniStore Ini_New(int automaticSorting) {
@@ -222,16 +328,14 @@ int Ini_PutString(IniStore store, const char *section, const char *item, const c
 
 int Ini_GetInt(IniStore store, const char *section, const char *item, int *value) {
     if (store == nullptr || value == nullptr) return INI_ERR_NULL_POINTER;
-    const char *text = numberText(*store, section, item);
-    if (text == nullptr) return 0;
-    return zeb::ini::parseInt(text, *value) ? 1 : INI_ERR_INVALID_INTEGER;
+    const Item *found = lookUp(*store, section, item);
+    return found == nullptr ? 0 : zeb::ini::intOf(*found, *value);
 }
 
 int Ini_GetDouble(IniStore store, const char *section, const char *item, double *value) {
     if (store == nullptr || value == nullptr) return INI_ERR_NULL_POINTER;
-    const char *text = numberText(*store, section, item);
-    if (text == nullptr) return 0;
-    return zeb::ini::parseDouble(text, *value) ? 1 : INI_ERR_INVALID_DOUBLE;
+    const Item *found = lookUp(*store, section, item);
+    return found == nullptr ? 0 : zeb::ini::doubleOf(*found, *value);
 }
 
 int Ini_GetStringCopy(IniStore store, const char *section, const char *item, char **copy) {
@@ -240,22 +344,18 @@ int Ini_GetStringCopy(IniStore store, const char *section, const char *item, cha
     if (store == nullptr) return INI_ERR_NULL_POINTER;
     const Item *found = lookUp(*store, section, item);
     if (found == nullptr) return 0;
-    std::string &decoded = store->decodeBuffer;
+    const std::string *decoded = nullptr;
     try {
-        decoded.clear();
-        // The buffer grows in steps of 1024 bytes and is kept for the next call.
-        const std::size_t wanted = (std::size_t{found->valueSize} / 1024 + 1) * 1024;
-        if (decoded.capacity() < wanted) decoded.reserve(wanted);
-        zeb::ini::appendDecoded(found->valueView(), decoded);
+        decoded = &zeb::ini::decodedValue(*store, *found);
     } catch (const std::bad_alloc &) {
         return INI_ERR_OUT_OF_MEMORY;
     } catch (const std::length_error &) {
         return INI_ERR_OUT_OF_MEMORY;
     }
-    auto *result = static_cast<char *>(std::malloc(decoded.size() + 1));
+    auto *result = static_cast<char *>(std::malloc(decoded->size() + 1));
     if (result == nullptr) return INI_ERR_OUT_OF_MEMORY;
-    std::memcpy(result, decoded.data(), decoded.size());
-    result[decoded.size()] = '\0';
+    std::memcpy(result, decoded->data(), decoded->size());
+    result[decoded->size()] = '\0';
     *copy = result;
     return 1;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory_resource>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ struct Item {
 struct NameKey {
     explicit NameKey(std::string_view trimmed) noexcept
         : name(trimmed), prefix(namePrefix(trimmed)) {}
+    NameKey(std::string_view trimmed, std::uint64_t knownPrefix) noexcept
+        : name(trimmed), prefix(knownPrefix) {}
     std::string_view name;
     std::uint64_t prefix;
 };
@@ -136,6 +139,27 @@ const Item *findItem(const Section &section, const NameKey &key) noexcept;
 
 // Adds a new empty section at its place (name order, or the end). Throws std::bad_alloc.
 const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment);
+
+// A section and an item name to look up together, both trimmed.
+struct ItemQuery {
+    NameKey section;
+    NameKey item;
+};
+
+// found[i] becomes what findSection and findItem give for queries[i] (null when missing). In a
+// sorting store the names are found in hash tables built in one pass over the store, which for
+// many queries costs much less than two searches each. Throws std::bad_alloc.
+void findItems(IniStoreRec &store, std::span<const ItemQuery> queries,
+               std::span<const Item *> found);
+
+// An item's value as Ini_GetInt and Ini_GetDouble take it: 1 when stored; 0 when blank;
+// INI_ERR_INVALID_INTEGER or INI_ERR_INVALID_DOUBLE as they say.
+int intOf(const Item &item, int &value) noexcept;
+int doubleOf(const Item &item, double &value) noexcept;
+
+// An item's string value decoded, in the store's reused buffer (valid until the next call; NUL
+// after its end). Throws std::bad_alloc.
+const std::string &decodedValue(IniStoreRec &store, const Item &item);
 
 // Makes a section sort its items by name: its nodes are re-threaded, no item is copied.
 // Throws std::bad_alloc (the section then still holds every item, unsorted).

@@ -23,13 +23,17 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <rte.h>
 
 #include "IniLines.h"
 #include "IniNames.h"
 #include "IniStore.h"
+#include "IniStoreRec.h"
 #include "ShowInControl.h"
 #include "common/cp949.h"
 
@@ -102,28 +106,50 @@ void putItem(IniStore store, const ZEB_INI_Item_s &item) {
     }
 }
 
-// Sets one item's variable from the store; a missing or malformed value leaves it as it is
-// (a double takes what the conversion made of a malformed number).
-void getItem(IniStore store, const ZEB_INI_Item_s &item) {
+// Sets one item's variable from the value found for it; a malformed value leaves it as it is
+// (a double takes what the conversion made of a malformed number), and so does running out of
+// memory while decoding a string.
+void getItem(IniStoreRec &store, const ZEB_INI_Item_s &item, const zeb::ini::Item &found) {
     switch (item.type) {
         case ZEB_INI_TYPE_INT:
-            Ini_GetInt(store, item.section, item.key, static_cast<int *>(item.p_data));
+            zeb::ini::intOf(found, *static_cast<int *>(item.p_data));
             break;
         case ZEB_INI_TYPE_DOUBLE:
-            Ini_GetDouble(store, item.section, item.key, static_cast<double *>(item.p_data));
+            zeb::ini::doubleOf(found, *static_cast<double *>(item.p_data));
             break;
-        case ZEB_INI_TYPE_STRING: {
-            char *copy = nullptr;
-            Ini_GetStringCopy(store, item.section, item.key, &copy);
-            if (copy != nullptr) {
-                copyText(static_cast<char *>(item.p_data), copy);
-                std::free(copy);
+        case ZEB_INI_TYPE_STRING:
+            try {
+                // Up to the first NUL the decoding holds, as a C string is copied.
+                copyText(static_cast<char *>(item.p_data),
+                         zeb::ini::decodedValue(store, found).c_str());
+            } catch (const std::bad_alloc &) {
+            } catch (const std::length_error &) {
             }
             break;
-        }
         default:
             break;
     }
+}
+
+// Sets the variables of the selected items that have a section and a key from the store. All
+// names are looked up in one walk (findItems); the variables are then set in table order, so
+// that of two items bound to one variable the later still wins.
+void getItems(IniStoreRec &store, const ZEB_INI_s &obj, int group) {
+    std::vector<zeb::ini::ItemQuery> queries;
+    std::vector<int> indices;
+    queries.reserve(static_cast<std::size_t>(obj.numItem));
+    indices.reserve(static_cast<std::size_t>(obj.numItem));
+    for (int i = 0; i < obj.numItem; ++i) {
+        const ZEB_INI_Item_s &item = obj.p_item[i];
+        if (!selected(item, group) || !hasNames(item)) continue;
+        queries.push_back({zeb::ini::NameKey(zeb::ini::trim(item.section)),
+                           zeb::ini::NameKey(zeb::ini::trim(item.key))});
+        indices.push_back(i);
+    }
+    std::vector<const zeb::ini::Item *> found(queries.size());
+    zeb::ini::findItems(store, queries, found);
+    for (std::size_t q = 0; q < queries.size(); ++q)
+        if (found[q] != nullptr) getItem(store, obj.p_item[indices[q]], *found[q]);
 }
 
 }  // namespace
@@ -201,11 +227,12 @@ int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
 int ZEB_INI_InnerFunc_Load(ZEB_INI_s *p_obj, const char *path, int group) {
     p_obj->hIni = Ini_New(1);
     if (p_obj->hIni == nullptr) return 0;
-    const bool read = Ini_ReadFromFile(p_obj->hIni, path) == 0;
+    bool read = Ini_ReadFromFile(p_obj->hIni, path) == 0;
     if (read) {
-        for (int i = 0; i < p_obj->numItem; ++i) {
-            const ZEB_INI_Item_s &item = p_obj->p_item[i];
-            if (selected(item, group) && hasNames(item)) getItem(p_obj->hIni, item);
+        try {
+            getItems(*p_obj->hIni, *p_obj, group);
+        } catch (const std::bad_alloc &) {
+            read = false;  // no room to look the names up: no variable was set yet
         }
     }
     Ini_Dispose(p_obj->hIni);

@@ -163,6 +163,32 @@ TEST(IniRegistry, LoadOverridesItemByItemAndKeepsWhatAFileLacks) {
     EXPECT_EQ(s.chkOpt1, 0);
 }
 
+TEST(IniRegistry, LoadTakesTheFirstOfEachNameAndSetsSharedVariablesInTableOrder) {
+    zeb_test::TempDir dir;
+    zeb_test::writeFile(
+        dir / "f.ini",
+        "[Dup]\r\na = 1\r\nA = 2\r\ns = \"ab\\x00cd\"\r\n[ dup ]\r\na = 3\r\nb = 4\r\n"
+        "[Other]\r\nx = 5\r\n");
+    ZEB_INI_s ini{};
+    ZEB_INI_Initialize2(&ini, 10);
+    int a = -1, b = -1, otherThenDup = -1, dupThenOther = -1;
+    char text[100] = "";
+    ini.AddItemInt(&ini, "dup", 0, &a, " A ", -1, 0, 0);
+    ini.AddItemInt(&ini, "Dup", 0, &b, "b", -1, 0, 0);  // only in the second [dup]
+    ini.AddItemInt(&ini, "Other", 0, &otherThenDup, "x", -1, 0, 0);
+    ini.AddItemInt(&ini, "Dup", 0, &otherThenDup, "a", -1, 0, 0);
+    ini.AddItemInt(&ini, "Dup", 0, &dupThenOther, "a", -1, 0, 0);
+    ini.AddItemInt(&ini, "Other", 0, &dupThenOther, "x", -1, 0, 0);
+    ini.AddItemString(&ini, "Dup", 0, text, "s", "default", 0, 0);
+    EXPECT_EQ(ini.Load(&ini, (dir / "f.ini").c_str(), 0), 1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, -1);
+    EXPECT_EQ(otherThenDup, 1);
+    EXPECT_EQ(dupThenOther, 5);
+    EXPECT_STREQ(text, "ab");  // the decoded text ends at its NUL
+    ZEB_INI_Finish(&ini);
+}
+
 TEST(IniRegistry, LoadLeavesMalformedIntsButTakesTheDigitsOfADouble) {
     zeb_test::TempDir dir;
     zeb_test::writeFile(dir / "f.ini",
