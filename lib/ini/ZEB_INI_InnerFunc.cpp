@@ -5,8 +5,9 @@
 //
 // Group filter: group 0 selects every item, any other value exactly the items of that group.
 // Items of group 50000 and above are load-only: Save never writes them. Every Load and Save
-// makes a fresh sorting INI store and disposes of it before returning; nothing is kept between
-// calls. Save writes only the selected items, so the file holds exactly them afterwards.
+// makes a fresh INI store (sorting for Save, in file order for Load) and disposes of it before
+// returning; nothing is kept between calls. Save writes only the selected items, so the file
+// holds exactly them afterwards.
 //
 // A string buffer holds 100 bytes: loaded texts and defaults are cut to 99 bytes at a character
 // boundary, and so are section and key names at registration. A full table or a failed table
@@ -225,7 +226,9 @@ int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
 // `path`. 1 when it was read; 0 when it could not be (missing, unreadable, out of memory), every
 // variable then as it was.
 int ZEB_INI_InnerFunc_Load(ZEB_INI_s *p_obj, const char *path, int group) {
-    p_obj->hIni = Ini_New(1);
+    // The file's order is kept: nothing is written from this store, and the first section and
+    // item of each name, which the lookups take, are the same in either order.
+    p_obj->hIni = Ini_New(0);
     if (p_obj->hIni == nullptr) return 0;
     bool read = Ini_ReadFromFile(p_obj->hIni, path) == 0;
     if (read) {
