@@ -3,6 +3,7 @@
 // double-byte characters, so that a trail byte is never taken for "=", "]" or a blank.
 #include "IniLines.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -88,16 +89,17 @@ bool parsePiece(std::string_view name, Piece &piece) noexcept {
     return true;
 }
 
-NameFault nameFault(std::string_view name, NameUse use) noexcept {
-    const std::string_view trimmed = trim(name);
-    if (trimmed.empty()) return NameFault::Blank;
-    for (const char c : trimmed)
-        if (c == '\r' || c == '\n' || c == '\0') return NameFault::LineEnd;
-    const bool isItem = use == NameUse::Item;
-    if (trimmed.size() > (isItem ? kMaxItemNameSize : kMaxSectionNameSize))
-        return NameFault::TooLong;
-    // The line a save writes for the name (the value does not change how the name reads), read
-    // back by the reader's own rule.
+namespace {
+
+// Whether a trimmed name of fitting size comes back from the line a save writes for it (the
+// value does not change how the name reads) as itself.
+bool readsAsItself(std::string_view trimmed, bool isItem) noexcept {
+    // Plain ASCII without the bytes that give a line its kind or end a header cannot read as
+    // anything else: only other names need their line read by the reader's own rule.
+    const bool plain = std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '=' && c != ';' && c != '[' && c != ']';
+    });
+    if (plain) return true;
     char line[kLineLimit];
     std::size_t size = 0;
     const auto append = [&](std::string_view text) {
@@ -113,8 +115,20 @@ NameFault nameFault(std::string_view name, NameUse use) noexcept {
         append("]");
     }
     const LineParts parts = classifyLine({line, size});
-    if (parts.kind != (isItem ? LineKind::Item : LineKind::Section) || parts.name != trimmed)
-        return NameFault::Misread;
+    return parts.kind == (isItem ? LineKind::Item : LineKind::Section) && parts.name == trimmed;
+}
+
+}  // namespace
+
+NameFault nameFault(std::string_view name, NameUse use) noexcept {
+    const std::string_view trimmed = trim(name);
+    if (trimmed.empty()) return NameFault::Blank;
+    for (const char c : trimmed)
+        if (c == '\r' || c == '\n' || c == '\0') return NameFault::LineEnd;
+    const bool isItem = use == NameUse::Item;
+    if (trimmed.size() > (isItem ? kMaxItemNameSize : kMaxSectionNameSize))
+        return NameFault::TooLong;
+    if (!readsAsItself(trimmed, isItem)) return NameFault::Misread;
     Piece piece;
     if (isItem && parsePiece(trimmed, piece)) return NameFault::PieceName;
     return NameFault::None;

@@ -256,6 +256,28 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
     }
 }
 
+// Puts the value under names already trimmed and fit for a file. 0 or INI_ERR_OUT_OF_MEMORY
+// (nothing added).
+int putTrimmed(IniStoreRec &store, std::string_view sectionName, std::string_view itemName,
+               std::string_view value, bool quoted) noexcept {
+    try {
+        if (itemName.size() > std::numeric_limits<std::uint32_t>::max() ||
+            value.size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::bad_alloc();
+        Item item;
+        item.setName(store.arena.copy(itemName), itemName.size());
+        item.value = store.arena.copy(value);
+        item.valueSize = static_cast<std::uint32_t>(value.size());
+        item.quoted = quoted;
+        putItem(store, sectionName, item);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    } catch (const std::length_error &) {
+        return INI_ERR_OUT_OF_MEMORY;
+    }
+}
+
 int putText(IniStore store, const char *section, const char *name, std::string_view value,
             bool quoted) noexcept {
     if (store == nullptr) return INI_ERR_NULL_POINTER;
@@ -269,16 +291,14 @@ int putText(IniStore store, const char *section, const char *name, std::string_v
     if (zeb::ini::nameFault(sectionName, NameUse::Section) != NameFault::None ||
         zeb::ini::nameFault(itemName, NameUse::Item) != NameFault::None)
         return INI_ERR_NULL_POINTER;
+    return putTrimmed(*store, sectionName, itemName, value, quoted);
+}
+
+// A string value escaped into the store's scratch text. 0 or INI_ERR_OUT_OF_MEMORY.
+int escapeIntoScratch(IniStoreRec &store, const char *value) noexcept {
     try {
-        if (itemName.size() > std::numeric_limits<std::uint32_t>::max() ||
-            value.size() > std::numeric_limits<std::uint32_t>::max())
-            throw std::bad_alloc();
-        Item item;
-        item.setName(store->arena.copy(itemName), itemName.size());
-        item.value = store->arena.copy(value);
-        item.valueSize = static_cast<std::uint32_t>(value.size());
-        item.quoted = quoted;
-        putItem(*store, sectionName, item);
+        store.scratch.clear();
+        zeb::ini::appendEscaped(value == nullptr ? "" : value, store.scratch);
         return 0;
     } catch (const std::bad_alloc &) {
         return INI_ERR_OUT_OF_MEMORY;
@@ -315,16 +335,31 @@ int Ini_PutDouble(IniStore store, const char *section, const char *item, double 
 
 int Ini_PutString(IniStore store, const char *section, const char *item, const char *value) {
     if (store == nullptr) return INI_ERR_NULL_POINTER;
-    try {
-        store->scratch.clear();
-        zeb::ini::appendEscaped(value == nullptr ? "" : value, store->scratch);
-    } catch (const std::bad_alloc &) {
-        return INI_ERR_OUT_OF_MEMORY;
-    } catch (const std::length_error &) {
-        return INI_ERR_OUT_OF_MEMORY;
-    }
+    if (const int escaped = escapeIntoScratch(*store, value); escaped != 0) return escaped;
     return putText(store, section, item, store->scratch, true);
 }
+
+namespace zeb::ini {
+
+int putInt(IniStoreRec &store, std::string_view section, std::string_view item,
+           int value) noexcept {
+    char text[kNumberTextSize];
+    return putTrimmed(store, section, item, formatInt(value, text), false);
+}
+
+int putDouble(IniStoreRec &store, std::string_view section, std::string_view item,
+              double value) noexcept {
+    char text[kNumberTextSize];
+    return putTrimmed(store, section, item, formatDouble(value, text), false);
+}
+
+int putString(IniStoreRec &store, std::string_view section, std::string_view item,
+              const char *value) noexcept {
+    if (const int escaped = escapeIntoScratch(store, value); escaped != 0) return escaped;
+    return putTrimmed(store, section, item, store.scratch, true);
+}
+
+}  // namespace zeb::ini
 
 int Ini_GetInt(IniStore store, const char *section, const char *item, int *value) {
     if (store == nullptr || value == nullptr) return INI_ERR_NULL_POINTER;

@@ -140,6 +140,15 @@ const Item *findItem(const Section &section, const NameKey &key) noexcept;
 // Adds a new empty section at its place (name order, or the end). Throws std::bad_alloc.
 const Section &addSection(IniStoreRec &store, std::string_view trimmedName, const char *comment);
 
+// Ini_PutInt, Ini_PutDouble and Ini_PutString for a section and an item name already trimmed
+// and fit for a file (nameFault finds nothing in either), as a caller that checked them passes
+// them. 0 or INI_ERR_OUT_OF_MEMORY (nothing added).
+int putInt(IniStoreRec &store, std::string_view section, std::string_view item, int value) noexcept;
+int putDouble(IniStoreRec &store, std::string_view section, std::string_view item,
+              double value) noexcept;
+int putString(IniStoreRec &store, std::string_view section, std::string_view item,
+              const char *value) noexcept;
+
 // A section and an item name to look up together, both trimmed.
 struct ItemQuery {
     NameKey section;

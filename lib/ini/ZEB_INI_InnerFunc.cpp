@@ -63,14 +63,19 @@ void copyName(char *target, const char *name) noexcept {
     if (zeb::ini::trim(target).empty()) target[0] = '\0';
 }
 
-// Whether the item has a section and a key that a file can hold: Save and Load pass over any
-// other. The fields are checked at each use, not at registration, since the caller owns the
-// record and may refill them.
-bool hasNames(const ZEB_INI_Item_s &item) noexcept {
+// True, with both names trimmed, when the item has a section and a key that a file can hold:
+// Save and Load pass over any other item. The fields are checked at each use, not at
+// registration, since the caller owns the record and may refill them.
+bool usableNames(const ZEB_INI_Item_s &item, std::string_view &section,
+                 std::string_view &key) noexcept {
     using zeb::ini::NameFault;
     using zeb::ini::NameUse;
-    return zeb::ini::nameFault(item.section, NameUse::Section) == NameFault::None &&
-           zeb::ini::nameFault(item.key, NameUse::Item) == NameFault::None;
+    if (zeb::ini::nameFault(item.section, NameUse::Section) != NameFault::None ||
+        zeb::ini::nameFault(item.key, NameUse::Item) != NameFault::None)
+        return false;
+    section = zeb::ini::trim(item.section);
+    key = zeb::ini::trim(item.key);
+    return true;
 }
 
 // Fills the next entry and returns it; ends the program when the table is full.
@@ -90,17 +95,18 @@ ZEB_INI_Item_s &addItem(ZEB_INI_s *p_obj, const char *section, int group, void *
     return item;
 }
 
-// Puts one item's current value into the store.
-void putItem(IniStore store, const ZEB_INI_Item_s &item) {
+// Puts one item's current value into the store under its names, checked and trimmed.
+void putItem(IniStoreRec &store, const ZEB_INI_Item_s &item, std::string_view section,
+             std::string_view key) {
     switch (item.type) {
         case ZEB_INI_TYPE_INT:
-            Ini_PutInt(store, item.section, item.key, *static_cast<const int *>(item.p_data));
+            zeb::ini::putInt(store, section, key, *static_cast<const int *>(item.p_data));
             break;
         case ZEB_INI_TYPE_DOUBLE:
-            Ini_PutDouble(store, item.section, item.key, *static_cast<const double *>(item.p_data));
+            zeb::ini::putDouble(store, section, key, *static_cast<const double *>(item.p_data));
             break;
         case ZEB_INI_TYPE_STRING:
-            Ini_PutString(store, item.section, item.key, static_cast<const char *>(item.p_data));
+            zeb::ini::putString(store, section, key, static_cast<const char *>(item.p_data));
             break;
         default:
             break;
@@ -142,9 +148,10 @@ void getItems(IniStoreRec &store, const ZEB_INI_s &obj, int group) {
     indices.reserve(static_cast<std::size_t>(obj.numItem));
     for (int i = 0; i < obj.numItem; ++i) {
         const ZEB_INI_Item_s &item = obj.p_item[i];
-        if (!selected(item, group) || !hasNames(item)) continue;
-        queries.push_back({zeb::ini::NameKey(zeb::ini::trim(item.section)),
-                           zeb::ini::NameKey(zeb::ini::trim(item.key))});
+        std::string_view section;
+        std::string_view key;
+        if (!selected(item, group) || !usableNames(item, section, key)) continue;
+        queries.push_back({zeb::ini::NameKey(section), zeb::ini::NameKey(key)});
         indices.push_back(i);
     }
     std::vector<const zeb::ini::Item *> found(queries.size());
@@ -210,8 +217,12 @@ int ZEB_INI_InnerFunc_Save(ZEB_INI_s *p_obj, const char *path, int group) {
     if (p_obj->hIni == nullptr) return 0;
     for (int i = 0; i < p_obj->numItem; ++i) {
         const ZEB_INI_Item_s &item = p_obj->p_item[i];
-        if (item.group >= kLoadOnlyGroup || !selected(item, group) || !hasNames(item)) continue;
-        putItem(p_obj->hIni, item);
+        std::string_view section;
+        std::string_view key;
+        if (item.group >= kLoadOnlyGroup || !selected(item, group) ||
+            !usableNames(item, section, key))
+            continue;
+        putItem(*p_obj->hIni, item, section, key);
     }
     const int written = Ini_WriteToFile(p_obj->hIni, path);
     const int cause = errno;  // disposing of the store must not hide why the write failed
