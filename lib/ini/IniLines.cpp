@@ -28,14 +28,6 @@ std::size_t findLastChar(std::string_view text, char c) noexcept {
     return found;
 }
 
-// Whether text[pos] starts a character: the lead-range bytes before it pair up from the first
-// of them, which starts one since the byte before it leads nothing.
-bool startsChar(std::string_view text, std::size_t pos) noexcept {
-    std::size_t run = pos;
-    while (run > 0 && cp949::isLeadByte(static_cast<unsigned char>(text[run - 1]))) --run;
-    return (pos - run) % 2 == 0;
-}
-
 LineParts unrecognised(Unreadable why) noexcept {
     LineParts parts;
     parts.why = why;

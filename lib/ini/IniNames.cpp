@@ -24,15 +24,12 @@ std::string_view trim(std::string_view text) noexcept {
     while (begin < text.size() && isBlank(static_cast<unsigned char>(text[begin]))) ++begin;
     // Trailing blanks are found from the end. A blank is kept only as the second byte of a
     // character, which a true CP949 character never has but a damaged text may (a lead byte
-    // takes whatever byte follows it): the lead-range bytes before the blank pair up from the
-    // first of them, which starts a character since the byte before it leads nothing.
+    // takes whatever byte follows it).
     std::size_t end = text.size();
     while (end > begin && isBlank(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (end < text.size()) {
-        std::size_t run = end;
-        while (run > begin && cp949::isLeadByte(static_cast<unsigned char>(text[run - 1]))) --run;
-        if ((end - run) % 2 == 1) ++end;  // a damaged text: a lead byte took the blank along
-    }
+    if (end < text.size() && end > begin &&
+        cp949::isLeadByte(static_cast<unsigned char>(text[end - 1])) && startsChar(text, end - 1))
+        ++end;
     return text.substr(begin, end - begin);
 }
 
@@ -50,20 +47,41 @@ std::uint64_t namePrefix(std::string_view trimmed) noexcept {
     return prefix;
 }
 
-std::uint64_t nameHash(std::string_view trimmed) noexcept {
-    // FNV-1a over the folded bytes: a double-byte character's bytes are never folded as a
-    // pair, but equal characters have equal bytes, and that is all a hash must keep.
+std::uint64_t nameHash(std::uint64_t prefix, std::string_view trimmed) noexcept {
+    // FNV-1a over the folded bytes, the first eight taken from the prefix when it has them
+    // (equal names have a prefix both or neither). A double-byte character's bytes are folded
+    // as single bytes would be, but equal characters have equal bytes, and that is all a hash
+    // must keep.
     std::uint64_t hash = 14695981039346656037u;
-    for (const char c : trimmed) {
+    std::size_t from = 0;
+    if (prefix != kNoPrefix) {
+        hash = (hash ^ prefix) * 1099511628211u;
+        from = trimmed.size() < 8 ? trimmed.size() : 8;
+    }
+    for (const char c : trimmed.substr(from)) {
         hash ^= foldAscii(static_cast<unsigned char>(c));
         hash *= 1099511628211u;
     }
+    // A multiplication carries a byte's bits upwards only: mixed down again, every byte
+    // reaches the low bits that tables index by.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
     return hash;
 }
 
+bool startsChar(std::string_view text, std::size_t pos) noexcept {
+    std::size_t run = pos;
+    while (run > 0 && cp949::isLeadByte(static_cast<unsigned char>(text[run - 1]))) --run;
+    return (pos - run) % 2 == 0;
+}
+
 std::size_t lastCharStart(std::string_view text) noexcept {
-    std::size_t last = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos)) last = pos;
+    if (text.empty()) return 0;
+    const std::size_t last = text.size() - 1;
+    if (last > 0 && cp949::isLeadByte(static_cast<unsigned char>(text[last - 1])) &&
+        startsChar(text, last - 1))
+        return last - 1;
     return last;
 }
 

@@ -32,6 +32,11 @@ constexpr std::size_t charLength(std::string_view text, std::size_t pos) noexcep
 // double-byte character is part of that character and stays.
 std::string_view trim(std::string_view text) noexcept;
 
+// Whether text[pos] (pos < text.size()) starts a character. Found from pos backwards: the
+// lead-range bytes before it pair up from the first of them, which starts a character since
+// the byte before it leads nothing.
+bool startsChar(std::string_view text, std::size_t pos) noexcept;
+
 // Offset of the last character of a non-empty text (the lead byte when it is double-byte).
 std::size_t lastCharStart(std::string_view text) noexcept;
 
@@ -45,8 +50,8 @@ inline constexpr std::uint64_t kNoPrefix = ~std::uint64_t{0};
 std::uint64_t namePrefix(std::string_view trimmed) noexcept;
 
 // A hash of a trimmed name that names equal by compareTrimmedNames share (its bytes, ASCII
-// letters folded).
-std::uint64_t nameHash(std::string_view trimmed) noexcept;
+// letters folded), with its prefix known.
+std::uint64_t nameHash(std::uint64_t prefix, std::string_view trimmed) noexcept;
 
 // compareTrimmedNames, with both names' prefixes known.
 inline int compareNames(std::uint64_t prefixA, std::string_view a, std::uint64_t prefixB,

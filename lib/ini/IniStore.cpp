@@ -119,7 +119,7 @@ void findItems(IniStoreRec &store, std::span<const ItemQuery> queries,
     // each query is a probe or two instead of two searches.
     NameTable<SectionEntry> sections(store.sections.size());
     const auto sectionSlot = [&](const NameKey &name) -> SectionEntry & {
-        return sections.slot(nameHash(name.name), [&](const SectionEntry &e) {
+        return sections.slot(nameHash(name.prefix, name.name), [&](const SectionEntry &e) {
             return compareToKey(*e.section, name) == 0;
         });
     };
@@ -134,9 +134,10 @@ void findItems(IniStoreRec &store, std::span<const ItemQuery> queries,
     }
     NameTable<ItemEntry> items(itemCount);
     const auto itemSlot = [&](const Section *section, const NameKey &name) -> ItemEntry & {
-        return items.slot(itemHash(section, nameHash(name.name)), [&](const ItemEntry &e) {
-            return e.section == section && compareToKey(*e.item, name) == 0;
-        });
+        return items.slot(itemHash(section, nameHash(name.prefix, name.name)),
+                          [&](const ItemEntry &e) {
+                              return e.section == section && compareToKey(*e.item, name) == 0;
+                          });
     };
     for (const Section *section : indexed) {
         for (const Item &item : section->items) {
