@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "IniNames.h"
@@ -92,15 +93,33 @@ int forEachLine(int fd, OnLine &&onLine) {
             return INI_ERR_READ;
         }
         if (got == 0) break;
-        for (ssize_t i = 0; i < got; ++i) {
+        const char *at = chunk;
+        const char *const end = chunk + got;
+        while (at < end) {
             if (atStart) {
-                if (chunk[i] == kByteOrderMark[markSeen]) {
+                if (*at == kByteOrderMark[markSeen]) {
                     if (++markSeen == kByteOrderMark.size()) atStart = false;
+                    ++at;
                     continue;
                 }
                 takeHeldMark();
             }
-            take(chunk[i]);
+            // The bytes up to the next line end go into the line at once, as take() would
+            // put them one by one.
+            const char *stop = at;
+            while (stop < end && *stop != '\r' && *stop != '\n' && *stop != '\0') ++stop;
+            if (stop > at) {
+                const auto count = static_cast<std::size_t>(stop - at);
+                const std::size_t kept =
+                    count < kLineLimit - lineSize ? count : kLineLimit - lineSize;
+                std::memcpy(line + lineSize, at, kept);
+                lineSize += kept;
+                cut = cut || kept < count;
+                lineOpen = true;
+                lastEnd = 0;
+                at = stop;
+            }
+            if (at < end) take(*at++);
         }
     }
     if (atStart) takeHeldMark();
