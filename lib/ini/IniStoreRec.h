@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <memory_resource>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -148,18 +147,6 @@ int putDouble(IniStoreRec &store, std::string_view section, std::string_view ite
               double value) noexcept;
 int putString(IniStoreRec &store, std::string_view section, std::string_view item,
               const char *value) noexcept;
-
-// A section and an item name to look up together, both trimmed.
-struct ItemQuery {
-    NameKey section;
-    NameKey item;
-};
-
-// found[i] becomes what findSection and findItem give for queries[i] (null when missing). In a
-// sorting store the names are found in hash tables built in one pass over the store, which for
-// many queries costs much less than two searches each. Throws std::bad_alloc.
-void findItems(IniStoreRec &store, std::span<const ItemQuery> queries,
-               std::span<const Item *> found);
 
 // An item's value as Ini_GetInt and Ini_GetDouble take it: 1 when stored; 0 when blank;
 // INI_ERR_INVALID_INTEGER or INI_ERR_INVALID_DOUBLE as they say.

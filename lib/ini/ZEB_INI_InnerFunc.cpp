@@ -27,10 +27,10 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include <rte.h>
 
+#include "IniItemIndex.h"
 #include "IniLines.h"
 #include "IniNames.h"
 #include "IniStore.h"
@@ -138,26 +138,21 @@ void getItem(IniStoreRec &store, const ZEB_INI_Item_s &item, const zeb::ini::Ite
     }
 }
 
-// Sets the variables of the selected items that have a section and a key from the store. All
-// names are looked up in one walk (findItems); the variables are then set in table order, so
-// that of two items bound to one variable the later still wins.
+// Sets the variables of the selected items that have a section and a key from the store, in
+// table order (of two items bound to one variable the later wins). Throws std::bad_alloc
+// before any variable is set.
 void getItems(IniStoreRec &store, const ZEB_INI_s &obj, int group) {
-    std::vector<zeb::ini::ItemQuery> queries;
-    std::vector<int> indices;
-    queries.reserve(static_cast<std::size_t>(obj.numItem));
-    indices.reserve(static_cast<std::size_t>(obj.numItem));
+    if (store.sections.empty()) return;  // a file without sections sets nothing
+    const zeb::ini::ItemIndex index(store);
     for (int i = 0; i < obj.numItem; ++i) {
         const ZEB_INI_Item_s &item = obj.p_item[i];
         std::string_view section;
         std::string_view key;
         if (!selected(item, group) || !usableNames(item, section, key)) continue;
-        queries.push_back({zeb::ini::NameKey(section), zeb::ini::NameKey(key)});
-        indices.push_back(i);
+        const zeb::ini::Item *found =
+            index.find(zeb::ini::NameKey(section), zeb::ini::NameKey(key));
+        if (found != nullptr) getItem(store, item, *found);
     }
-    std::vector<const zeb::ini::Item *> found(queries.size());
-    zeb::ini::findItems(store, queries, found);
-    for (std::size_t q = 0; q < queries.size(); ++q)
-        if (found[q] != nullptr) getItem(store, obj.p_item[indices[q]], *found[q]);
 }
 
 }  // namespace
