@@ -83,6 +83,12 @@ add_executable(ini_process_bench ${_ini_dir}/ini_process_bench.cpp ${_ini_dir}/p
 target_link_libraries(ini_process_bench PRIVATE ZebLib zeb_common)
 zeb_warnings(ini_process_bench)
 
+# One registry operation per process, for instruction counts and peak memory (README).
+add_executable(ini_profile ${_ini_dir}/ini_profile.cpp ${_ini_dir}/ini_bench_workload.cpp
+  ${_ini_dir}/ini_peer_zeblib.cpp)
+target_link_libraries(ini_profile PRIVATE ZebLib zeb_common)
+zeb_warnings(ini_profile)
+
 add_custom_target(bench_ini_process
   COMMAND ini_process_bench
   DEPENDS ini_process_bench ${_ini_process_programs}
