@@ -135,7 +135,7 @@ void putItem(IniStoreRec &store, std::string_view sectionName, Item item) {
         return;
     }
     zeb::ini::ItemList &items = section->items;
-    const NameKey key(item.nameView());
+    const NameKey key(item.nameView(), item.prefix);
     if (section->sorting) {
         // The new item goes in first (after any of its name), so that running out of memory
         // leaves the old ones in place; then they go.
