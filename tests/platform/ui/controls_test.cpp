@@ -18,16 +18,8 @@
 
 namespace {
 
-class Controls : public ::testing::Test {
+class Controls : public FixturePanelTest {
 protected:
-    void SetUp() override {
-        panel = LoadPanel(0, "ui_test.pnl", 1);
-        ASSERT_GT(panel, 0);
-    }
-    void TearDown() override {
-        DiscardPanel(panel);
-        clearSeen();
-    }
     std::string text(int control, int attribute = ATTR_CTRL_VAL, size_t size = 200) {
         std::string buffer(size, '\x7f');
         EXPECT_EQ(GetCtrlAttributeString(panel, control, attribute, buffer.data(), size),
@@ -39,7 +31,6 @@ protected:
         EXPECT_EQ(GetCtrlAttribute(panel, control, attribute, &v), RTE_SUCCESS) << attribute;
         return v;
     }
-    int panel = 0;
 };
 
 TEST_F(Controls, InitialValuesFromThePanelFile) {

@@ -13,19 +13,9 @@
 
 namespace {
 
-class Loop : public ::testing::Test {
+class Loop : public FixturePanelTest {
 protected:
-    void SetUp() override {
-        panel = LoadPanel(0, "ui_test.pnl", 1);
-        ASSERT_GT(panel, 0);
-        clearSeen();
-    }
-    void TearDown() override {
-        if (panel > 0) DiscardPanel(panel);
-        clearSeen();
-    }
     size_t ticks() { return eventsOf(panel, 9).size(); }
-    int panel = 0;
 };
 
 constexpr int kTimer = 9;  // interval 0.05 s, off in the panel file

@@ -36,16 +36,8 @@ struct GuardedInt {
     int guard = 0x5a5a5a5a;
 };
 
-class TypedCalls : public ::testing::Test {
+class TypedCalls : public FixturePanelTest {
 protected:
-    void SetUp() override {
-        panel = LoadPanel(0, "ui_test.pnl", 1);
-        ASSERT_GT(panel, 0);
-    }
-    void TearDown() override {
-        DiscardPanel(panel);
-        clearSeen();
-    }
     // The control's value as a text, whatever its type; "-" for a kind without one.
     std::string valueOf(int control) {
         char buffer[64];
@@ -59,7 +51,6 @@ protected:
         EXPECT_EQ(GetCtrlAttributeDouble(panel, control, attribute, &d), OK);
         return d;
     }
-    int panel = 0;
 };
 
 TEST_F(TypedCalls, SettersConvertOrRefuseByKind) {

@@ -47,6 +47,17 @@ std::vector<int> eventsOf(int panel, int id) {
     return events;
 }
 
+void FixturePanelTest::SetUp() {
+    panel = LoadPanel(0, "ui_test.pnl", 1);
+    ASSERT_GT(panel, 0);
+    clearSeen();
+}
+
+void FixturePanelTest::TearDown() {
+    if (panel > 0) DiscardPanel(panel);
+    clearSeen();
+}
+
 int showActiveMainPanel() {
     const int panel = LoadPanel(0, "ui_test.pnl", 1);
     return panel > 0 && displayActive(panel) ? panel : 0;

@@ -5,6 +5,8 @@
 #ifndef ZEB_TEST_UI_SUPPORT_H
 #define ZEB_TEST_UI_SUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -34,6 +36,15 @@ std::vector<int> eventsOf(int panel, int id);
 extern std::function<void(int panel, int control, int event)> onControlEvent;
 extern std::function<void(int panel, int event)> onPanelEvent;
 void clearSeen();
+
+// A test on the fixture file's main panel: loaded (not shown) before each test, discarded after
+// it, with no event seen at its start or left for the next test.
+class FixturePanelTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    int panel = 0;
+};
 
 // Loads the fixture file's main panel, shows it and waits until its window is active, so that
 // focus and keys reach it; returns its handle, or 0 when it did not come up.
